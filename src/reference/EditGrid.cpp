@@ -1,6 +1,5 @@
 #include "reference/EditGrid.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -145,11 +144,6 @@ void EditGrid::focusColumn(const QString& column) {
 void EditGrid::commitEdits() {
     frozen_->commitOpenEditor();
     view_->commitOpenEditor();
-}
-
-bool EditGrid::hasFocusInside() const {
-    QWidget* focus = QApplication::focusWidget();
-    return focus && isAncestorOf(focus);
 }
 
 bool EditGrid::eventFilter(QObject* watched, QEvent* event) {

@@ -26,7 +26,6 @@ public:
     void focusColumn(const QString& column);
     // Stores what an open cell editor holds into the model and closes it.
     void commitEdits();
-    bool hasFocusInside() const;
 
 signals:
     void escapePressed();

@@ -15,8 +15,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {} // namespace
-
 ReferenceWindow::ReferenceWindow(QWidget* parent, const ReferenceWindowKind& kind)
     : ModalWindow(parent, kind.className, kind.caption), kind_(kind), rows_(*kind.rows),
       model_(new RowsModel(kind.rows->table, kind.columns, this)),

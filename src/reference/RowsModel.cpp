@@ -136,20 +136,6 @@ void RowsModel::keepPending() {
     pending_.reset();
 }
 
-int RowsModel::findRow(const QString& column, const QVariant& value) {
-    for (int row = 0;; ++row) {
-        if (row >= rows_.size()) {
-            if (!canFetchMore({}))
-                return -1;
-            fetchMore({});
-            if (row >= rows_.size())
-                return -1;
-        }
-        if (rows_[row].values.value(column) == value)
-            return row;
-    }
-}
-
 int RowsModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid())
         return 0;

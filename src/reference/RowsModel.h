@@ -45,9 +45,6 @@ public:
     void discardPending();
     // The pending edit of a stored row has been stored: its values become the row's.
     void keepPending();
-    // The first row whose column holds the value, fetching further rows as needed; -1 when
-    // none.
-    int findRow(const QString& column, const QVariant& value);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -11,7 +11,6 @@ class TInitProduceInfoForm : public ReferenceWindow {
 public:
     explicit TInitProduceInfoForm(QWidget* parent);
 
-    QPushButton* modifyButton() const { return modifyButton_; }
     const ItemEditing& editing() const { return editing_; }
 
     void modifyItems();

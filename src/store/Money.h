@@ -26,7 +26,6 @@ public:
 
     constexpr int64_t units() const { return units_; }
     double toDouble() const;
-    constexpr bool isZero() const { return units_ == 0; }
 
     // Rounded to fewer decimals (0 to 4), ties away from zero.
     Money roundedTo(int decimals) const;

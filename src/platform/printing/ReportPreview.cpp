@@ -101,12 +101,6 @@ double ReportPreview::zoom() const {
     return zoomBox_->currentData().toDouble();
 }
 
-void ReportPreview::setZoom(double zoom) {
-    int index = zoomBox_->findData(zoom);
-    if (index >= 0)
-        zoomBox_->setCurrentIndex(index);
-}
-
 void ReportPreview::showPage(int index) {
     current_ = std::clamp(index, 0, std::max(0, pageCount() - 1));
     firstButton_->setEnabled(current_ > 0);

@@ -22,7 +22,6 @@ public:
     double zoom() const;                         // 1.0 is paper size on screen
 
     void showPage(int index);
-    void setZoom(double zoom);
     bool savePdf(const QString& path);
 
 public slots:

@@ -94,11 +94,6 @@ QString GridModel::displayText(int row, int column) const {
     return formatCell(columns_[column], source_.data(source_.index(row, field)));
 }
 
-void GridModel::fetchAll() {
-    while (source_.canFetchMore())
-        source_.fetchMore();
-}
-
 int GridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : source_.rowCount();
 }

@@ -35,8 +35,6 @@ public:
 
     QVariant value(int row, const QString& field) const;
     QString displayText(int row, int column) const;
-    // Fetches the rest of the rows (for a search over all of them).
-    void fetchAll();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

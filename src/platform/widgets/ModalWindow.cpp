@@ -6,3 +6,8 @@ ModalWindow::ModalWindow(QWidget* parent, const QString& className, const QStrin
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
 }
+
+void ModalWindow::reject() {
+    if (mayClose())
+        QDialog::reject();
+}

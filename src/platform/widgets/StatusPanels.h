@@ -14,7 +14,6 @@ public:
 
     QString text(int panel) const;
     void setText(int panel, const QString& text);
-    int panelCount() const { return int(panels_.size()); }
 
 private:
     QList<QLabel*> panels_;
