@@ -18,11 +18,23 @@ function(chuguanjia_window_library name)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql ${ARG_DEPENDS})
 endfunction()
 
-# chuguanjia_test(NAME SOURCES... DEPENDS libs...): one GoogleTest program, run by CTest.
+# chuguanjia_test(NAME SOURCES... DEPENDS libs...): one GoogleTest program of logic tests, run
+# by CTest. It links no GUI module, so a logic library that uses a widget fails to build here.
 function(chuguanjia_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE test_support ${ARG_DEPENDS} GTest::gtest)
+    chuguanjia_test_program(${name} test_support "${ARG_SOURCES}" "${ARG_DEPENDS}")
+endfunction()
+
+# chuguanjia_window_test(NAME SOURCES... DEPENDS libs...): window tests under a headless
+# QApplication.
+function(chuguanjia_window_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    chuguanjia_test_program(${name} window_test_support "${ARG_SOURCES}" "${ARG_DEPENDS}")
+endfunction()
+
+function(chuguanjia_test_program name support sources depends)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${support} ${depends} GTest::gtest)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -1,10 +1,9 @@
 #include "app/BrowseForm.h"
 
 #include "platform/widgets/DataGrid.h"
-#include "platform/widgets/Messages.h"
+#include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/StatusPanels.h"
 #include "platform/widgets/WindowParts.h"
-#include "store/StoreError.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -92,22 +91,16 @@ BrowseForm::BrowseForm(const BrowseDescriptor& descriptor, QWidget* parent)
         if (!DBGridEh1->model()->statement().isEmpty())
             showGroup(row);
     });
-    try {
-        DBGrid1->setQuery(descriptor.listStatement);
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+    runAction(this, [&] { DBGrid1->setQuery(descriptor.listStatement); });
 }
 
 void BrowseForm::showGroup(int row) {
     if (row < 0)
         return;
-    try {
+    runAction(this, [&] {
         DBGridEh1->setQuery(descriptor_.rowsStatement,
                             {DBGrid1->value(row, descriptor_.listColumn.field)});
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+    });
 }
 
 BrowseForm* createListLibForm(QWidget* parent) {

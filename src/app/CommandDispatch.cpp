@@ -1,9 +1,9 @@
 #include "app/CommandDispatch.h"
 
 #include "admin/AdministratorCheck.h"
+#include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/CommandRegistry.h"
 #include "platform/widgets/Messages.h"
-#include "store/StoreError.h"
 
 QString notAvailableText(const CommandDef& command) {
     const QString text = QStringLiteral("“%1”功能尚未完成，暂时不能使用。").arg(command.caption);
@@ -19,9 +19,5 @@ void runCommand(const CommandDef& command, const CommandRegistry& registry, QWid
         Messages::notice(mainWindow, notAvailableText(command));
         return;
     }
-    try {
-        (*action)(mainWindow);
-    } catch (const StoreError& e) {
-        Messages::error(mainWindow, e.message());
-    }
+    runAction(mainWindow, [&] { (*action)(mainWindow); });
 }

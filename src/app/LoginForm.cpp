@@ -1,11 +1,11 @@
 #include "app/LoginForm.h"
 
 #include "admin/LoginCheck.h"
+#include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/EnterFocusChain.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/Messages.h"
 #include "store/Session.h"
-#include "store/StoreError.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -106,15 +106,13 @@ bool TLoginForm::eventFilter(QObject* watched, QEvent* event) {
 void TLoginForm::Edit1Exit() {
     if (Edit1->text().trimmed().isEmpty())
         return;
-    try {
-        if (const auto name = LoginCheck::operatorName(Edit1->text())) {
-            Label3->setText(*name);
-            Label3->repaint();
-            Edit2->setFocus();
-            return;
-        }
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
+    std::optional<QString> name;
+    if (!runAction(this, [&] { name = LoginCheck::operatorName(Edit1->text()); }))
+        return;
+    if (name) {
+        Label3->setText(*name);
+        Label3->repaint();
+        Edit2->setFocus();
         return;
     }
     Messages::guidance(this, QStringLiteral("操作员编号出错,请重新输入!"));
@@ -128,15 +126,13 @@ void TLoginForm::BitBtn1Click() {
         Edit1->setFocus();
         return;
     }
-    try {
-        if (const auto name = LoginCheck::check(Edit1->text(), Edit2->text())) {
-            Session::setOperatorName(*name);
-            emit loggedIn(*name);
-            accept();
-            return;
-        }
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
+    std::optional<QString> name;
+    if (!runAction(this, [&] { name = LoginCheck::check(Edit1->text(), Edit2->text()); }))
+        return;
+    if (name) {
+        Session::setOperatorName(*name);
+        emit loggedIn(*name);
+        accept();
         return;
     }
     Edit2->setFocus();

@@ -2,6 +2,7 @@
 #include "app/ShellCommands.h"
 #include "platform/widgets/CommandRegistry.h"
 #include "platform/widgets/Messages.h"
+#include "platform/widgets/ProgramFont.h"
 #include "store/Database.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("恒昶储管家（工程版）"));
+    useProgramFont();
     if (QString problem = Database::open(Database::defaultPath()); !problem.isEmpty()) {
         qWarning("%s", qPrintable(problem)); // names the file and what is wrong with it
         Messages::guidance(nullptr, QStringLiteral("先安装数据库驱动,然后重新运行本软件."));

@@ -45,6 +45,17 @@ DataGrid::DataGrid(const QString& objectName, GridColumns columns, QWidget* pare
     updateFooter();
 }
 
+void DataGrid::setListName(const QString& name) {
+    view_->setAccessibleName(name);
+    frozen_->setAccessibleName(name + QStringLiteral("（固定列）"));
+}
+
+void DataGrid::showEvent(QShowEvent* event) {
+    if (view_->accessibleName().isEmpty())
+        setListName(window()->windowTitle());
+    QWidget::showEvent(event);
+}
+
 void DataGrid::setUpFrozenView() {
     frozen_->setObjectName(objectName() + QStringLiteral("Frozen"));
     frozen_->setModel(model_);

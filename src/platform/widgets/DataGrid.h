@@ -29,6 +29,9 @@ public:
     void clear();
 
     void setFrozenColumns(int count);
+    // The name screen readers give the grid's list (its scrolling and its frozen part). Left
+    // unset, the list is named after its window's caption when the grid is first shown.
+    void setListName(const QString& name);
     void setColourHook(GridModel::ColourHook hook);
 
     int rowCount() const;
@@ -55,6 +58,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void applyColumnWidths();

@@ -11,7 +11,8 @@ DateBox::DateBox(const QString& objectName, QWidget* parent)
     setPlaceholderText(QStringLiteral("yyyy-MM-dd"));
     QAction* calendar =
         addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-    calendar->setToolTip(QStringLiteral("选择日期"));
+    calendar->setText(QStringLiteral("选择日期")); // the picker button's accessible name
+    calendar->setToolTip(calendar->text());
     connect(calendar, &QAction::triggered, this, &DateBox::showCalendar);
 }
 
