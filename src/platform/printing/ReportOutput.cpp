@@ -1,9 +1,12 @@
 #include "platform/printing/ReportOutput.h"
 
 #include "platform/printing/PagePainter.h"
+#include "platform/printing/PdfTextLayer.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace {
 
@@ -46,14 +49,22 @@ bool printPages(const ReportPages& pages, QPrinter& printer) {
 }
 
 bool writePdf(const ReportPages& pages, const QString& path) {
-    QPdfWriter writer(path);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setResolution(PdfResolution);
     writer.setPageLayout(reportPageLayout(pages));
     writer.setCreator(QStringLiteral("恒昶储管家"));
+    const double pixelsPerMm = PdfResolution / 25.4;
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
     if (!pages.pages.empty())
-        paintPages(pages, painter, writer, PdfResolution / 25.4, 1, int(pages.pages.size()));
-    return painter.end();
+        paintPages(pages, painter, writer, pixelsPerMm, 1, int(pages.pages.size()));
+    QSaveFile file(path);
+    if (!painter.end() || !file.open(QIODevice::WriteOnly))
+        return false;
+    PrintedGlyphs glyphs = printedGlyphs(pages, pixelsPerMm, writer.logicalDpiY());
+    file.write(withPrintedText(pdf.data(), glyphs));
+    return file.commit();
 }

@@ -12,5 +12,6 @@ QPageLayout reportPageLayout(const ReportPages& pages);
 // layout's own margins place the content. False when the printer cannot be opened.
 bool printPages(const ReportPages& pages, QPrinter& printer);
 
-// Writes the pages as a PDF file; false when the file cannot be written.
+// Writes the pages as a PDF file whose text a reader extracts (copy, search) as printed;
+// false when the file cannot be written.
 bool writePdf(const ReportPages& pages, const QString& path);
