@@ -41,6 +41,12 @@ bool printPages(const ReportPages& pages, QPrinter& printer) {
     int count = int(pages.pages.size());
     int first = printer.fromPage() > 0 ? std::min(printer.fromPage(), count) : 1;
     int last = printer.toPage() > 0 ? std::min(printer.toPage(), count) : count;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // Printing to a file makes a PDF like any other, with its text readable.
+        ReportPages chosen{pages.pageSize,
+                           {pages.pages.begin() + first - 1, pages.pages.begin() + last}};
+        return writePdf(chosen, printer.outputFileName());
+    }
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
