@@ -1,6 +1,7 @@
 #include "reports/DocumentPrinting.h"
 #include "reports/DocumentReport.h"
 
+#include "PdfText.h"
 #include "platform/printing/ReportOutput.h"
 #include "store/Sql.h"
 #include "support/TestDatabase.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <cmath>
 
 namespace {
@@ -379,6 +381,44 @@ TEST_F(DocumentLayoutTest, WithoutACompanyRowTheCompanyNameIsEmpty) {
     ReportPages pages = documentPages(PrintLayoutKind::InboundNote, Number, Total);
     ASSERT_EQ(pages.pages.size(), 1u);
     EXPECT_EQ(textAt(pages.pages[0], Company), nullptr);
+}
+
+// What a reader copies out of the saved PDF is what the note shows: its title, company,
+// header fields, line cells (the spec "M8×30" and "Φ8" among them), totals and the amount
+// in words; and nothing else, no radical standing in for the ideograph it looks like.
+TEST_F(DocumentLayoutTest, TheTextOfEveryPrintedNoteReadsAsPrinted) {
+    QTemporaryDir dir;
+    for (const LayoutCase& c : Cases) {
+        SCOPED_TRACE(c.title);
+        insertDocument(c);
+        ReportPages pages = documentPages(c.kind, Number, Total);
+        ASSERT_EQ(pages.pages.size(), 1u);
+        QString path = dir.filePath(u(c.title) + QStringLiteral(".pdf"));
+        ASSERT_TRUE(writePdf(pages, path));
+        QString text = extractedText(path);
+
+        QStringList shown = {u(c.title), Company, u("Φ8"), u("叁仟贰佰壹拾壹元贰角伍分")};
+        for (const ShownField& f : c.fields) {
+            if (f.column)
+                shown << u(f.value);
+            if (!u(f.label).contains(u"  ")) // a reader sees runs of spaces as one
+                shown << u(f.label);
+        }
+        for (const auto* texts : {&c.columns, &c.firstLine, &c.totals})
+            for (const char* t : *texts)
+                shown << u(t);
+        for (const QString& s : shown)
+            EXPECT_TRUE(text.contains(s)) << s.toStdString();
+
+        QString printed;
+        for (const PagePrimitive& p : pages.pages[0].primitives)
+            printed += p.text;
+        QString unprinted;
+        for (QChar ch : text)
+            if (!ch.isSpace() && !printed.contains(ch))
+                unprinted += ch;
+        EXPECT_EQ(unprinted.toStdString(), "");
+    }
 }
 
 TEST_F(DocumentLayoutTest, ThePreviewOpensOnTheDocumentAndSavesItAsPdf) {

@@ -31,6 +31,10 @@ QFont reportFont(const ReportFont& font, double pixelsPerMm, int deviceDpi) {
     QFont result(installedFontFamily(font.family));
     result.setPointSizeF(font.pointSize * pixelsPerMm * 25.4 / deviceDpi);
     result.setBold(font.bold);
-    result.setStyleStrategy(QFont::PreferAntialias);
+    // Without shaping every glyph is the one the font's character map gives, so a PDF's text
+    // layer can name its character: a shaped run may swap glyphs for forms no character
+    // reaches (the Latin digit forms of the CJK faces in a non-Chinese locale), which a PDF
+    // reader then drops. The scripts of our reports need no shaping.
+    result.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
     return result;
 }

@@ -1,9 +1,12 @@
 #include "platform/printing/ReportOutput.h"
 
 #include "platform/printing/PagePainter.h"
+#include "platform/printing/PdfTextLayer.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace {
 
@@ -38,6 +41,12 @@ bool printPages(const ReportPages& pages, QPrinter& printer) {
     int count = int(pages.pages.size());
     int first = printer.fromPage() > 0 ? std::min(printer.fromPage(), count) : 1;
     int last = printer.toPage() > 0 ? std::min(printer.toPage(), count) : count;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // Printing to a file makes a PDF like any other, with its text readable.
+        ReportPages chosen{pages.pageSize,
+                           {pages.pages.begin() + first - 1, pages.pages.begin() + last}};
+        return writePdf(chosen, printer.outputFileName());
+    }
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -46,14 +55,22 @@ bool printPages(const ReportPages& pages, QPrinter& printer) {
 }
 
 bool writePdf(const ReportPages& pages, const QString& path) {
-    QPdfWriter writer(path);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setResolution(PdfResolution);
     writer.setPageLayout(reportPageLayout(pages));
     writer.setCreator(QStringLiteral("恒昶储管家"));
+    const double pixelsPerMm = PdfResolution / 25.4;
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
     if (!pages.pages.empty())
-        paintPages(pages, painter, writer, PdfResolution / 25.4, 1, int(pages.pages.size()));
-    return painter.end();
+        paintPages(pages, painter, writer, pixelsPerMm, 1, int(pages.pages.size()));
+    QSaveFile file(path);
+    if (!painter.end() || !file.open(QIODevice::WriteOnly))
+        return false;
+    PrintedGlyphs glyphs = printedGlyphs(pages, pixelsPerMm, writer.logicalDpiY());
+    file.write(withPrintedText(pdf.data(), glyphs));
+    return file.commit();
 }

@@ -9,8 +9,10 @@
 QPageLayout reportPageLayout(const ReportPages& pages);
 
 // Prints the pages (the printer's page range when one was chosen) on the whole sheet; the
-// layout's own margins place the content. False when the printer cannot be opened.
+// layout's own margins place the content. Printing to a PDF file writes it as writePdf does.
+// False when the printer cannot be opened.
 bool printPages(const ReportPages& pages, QPrinter& printer);
 
-// Writes the pages as a PDF file; false when the file cannot be written.
+// Writes the pages as a PDF file whose text a reader extracts (copy, search) as printed;
+// false when the file cannot be written.
 bool writePdf(const ReportPages& pages, const QString& path);

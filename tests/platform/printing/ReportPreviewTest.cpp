@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ReportSamples.h"
 
 #include "platform/printing/PagePainter.h"
@@ -99,6 +100,10 @@ TEST(ReportOutput, PrintsOnlyThePagesChosenInThePrintDialog) {
     printer.setFromTo(2, 5); // beyond the last page
     ASSERT_TRUE(printPages(paginate(sampleLayout(), sampleData(12)), printer));
     EXPECT_EQ(pdfPageCount(printer.outputFileName()), 2);
+    // A PDF file, its text as printed.
+    QString text = extractedText(printer.outputFileName());
+    EXPECT_TRUE(text.contains(QStringLiteral("第2页共3页")));
+    EXPECT_FALSE(text.contains(QStringLiteral("第1页共3页")));
 }
 
 TEST(ReportFonts, SongFacesUseTheInstalledCjkSerif) {
