@@ -1,6 +1,6 @@
 #include "documents/DocumentEditor.h"
 
-#include "documents/DocumentLines.h"
+#include "documents/DocumentRefusal.h"
 #include "store/CodeNumbering.h"
 
 #include <QHash>
@@ -15,21 +15,52 @@ QHash<QString, PostedDocument>& lastPostedInRun() {
 
 } // namespace
 
-DocumentEditor::DocumentEditor(const DocumentKind& kind) : kind_(kind), number_(nextNumber(kind)) {}
+DocumentEditor::DocumentEditor(const DocumentKind& kind) : kind_(kind) {
+    takeNextNumber();
+}
 
 QString DocumentEditor::nextNumber(const DocumentKind& kind) {
     return nextCodeInColumn(kind.headerTable, kind.numberColumn, CodeRules::Document);
 }
 
+// Never throws: after a committed posting nothing may look like a failure of it. A number
+// that cannot be taken leaves the editor without one, keeping the reason for the refusals.
+void DocumentEditor::takeNextNumber() {
+    try {
+        number_ = nextNumber(kind_);
+        dirty_ = DocumentLines::exist(kind_, number_);
+        noNumberReason_.clear();
+    } catch (const StoreError& e) {
+        number_.clear();
+        dirty_ = false;
+        noNumberReason_ = e.message();
+    }
+}
+
+void DocumentEditor::requireNumber() const {
+    if (number_.isEmpty())
+        throw DocumentRefusal(noNumberReason_, DocumentRefusal::Severity::Error);
+}
+
+void DocumentEditor::storeLine(const DocumentLine& line) {
+    if (line.id != 0) {
+        DocumentLines::update(kind_, line);
+    } else {
+        requireNumber();
+        DocumentLines::add(kind_, number_, line);
+    }
+    dirty_ = true;
+}
+
 PostedDocument DocumentEditor::post(DocumentInput input) {
+    requireNumber();
     input.number = number_;
     PostedDocument posted = postDocument(kind_, input);
     if (kind_.printScope == PrintScope::PerRun)
         lastPostedInRun().insert(kind_.name, posted);
     else
         lastInWindow_ = posted;
-    dirty_ = false;
-    number_ = nextNumber(kind_);
+    takeNextNumber();
     return posted;
 }
 
@@ -40,7 +71,7 @@ PostedDocument DocumentEditor::lastPosted() const {
 }
 
 void DocumentEditor::discard() {
-    if (dirty_)
-        DocumentLines::removeAll(kind_, number_);
+    if (dirty_ && !number_.isEmpty())
+        DocumentLines::removeUnposted(kind_, number_);
     dirty_ = false;
 }

@@ -81,6 +81,6 @@ struct DocumentKind {
     QString logPrefix;                // "输入入库单,编号是:"
     PrintScope printScope = PrintScope::PerRun;
     LineRules lineRules;
-    // A check before anything is written; returns the refusal text, or empty to go on.
-    std::function<QString(const DocumentInput&, const DocumentTotals&)> precondition;
+    // A check before anything is written; throws DocumentRefusal to refuse the posting.
+    std::function<void(const DocumentInput&, const DocumentTotals&)> precondition;
 };

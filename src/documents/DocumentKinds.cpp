@@ -159,12 +159,17 @@ DocumentKind makeOutboundReturn() {
     return k;
 }
 
-QString transferPrecondition(const DocumentInput& in, const DocumentTotals& totals) {
-    if (in.warehouse.trimmed().isEmpty() || in.destinationWarehouse.trimmed().isEmpty())
-        return QStringLiteral("调出仓库与调入仓库不能为空!");
+void transferPrecondition(const DocumentInput& in, const DocumentTotals& totals) {
+    constexpr auto Guidance = DocumentRefusal::Severity::Guidance;
+    const QString source = in.warehouse.trimmed();
+    const QString destination = in.destinationWarehouse.trimmed();
+    if (source.isEmpty() || destination.isEmpty())
+        throw DocumentRefusal(QStringLiteral("调出仓库与调入仓库不能为空!"), Guidance);
+    // Both legs would move one stock row: the journal would show the wrong stock after each.
+    if (source == destination)
+        throw DocumentRefusal(DocumentKinds::sameWarehousesMessage(), ErrorBox);
     if (roundDecimals(totals.quantity, 2) == 0)
-        return QStringLiteral("调拨单的物品数量合计为零,不能保存!");
-    return {};
+        throw DocumentRefusal(QStringLiteral("调拨单的物品数量合计为零,不能保存!"), Guidance);
 }
 
 DocumentKind makeTransfer() {
@@ -295,6 +300,10 @@ const DocumentKind& directIssueNote() {
 const DocumentKind& stocktakingNote() {
     static const DocumentKind kind = makeStocktaking();
     return kind;
+}
+
+QString sameWarehousesMessage() {
+    return QStringLiteral("调出仓库,调入仓库不能一样!");
 }
 
 } // namespace DocumentKinds

@@ -11,4 +11,7 @@ const DocumentKind& outboundReturnNote(); // 出库退回单
 const DocumentKind& transferNote();       // 调拨单
 const DocumentKind& directIssueNote();    // 直拨单
 const DocumentKind& stocktakingNote();    // 盘盈盘损单
+
+// The refusal of a transfer whose source and destination are one warehouse.
+QString sameWarehousesMessage();
 } // namespace DocumentKinds

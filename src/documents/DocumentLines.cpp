@@ -66,10 +66,18 @@ void remove(const DocumentKind& kind, qint64 id) {
               {id});
 }
 
-void removeAll(const DocumentKind& kind, const QString& number) {
-    Sql::exec(QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?")
-                  .arg(kind.lineTable, kind.numberColumn),
-              {number.trimmed()});
+void removeUnposted(const DocumentKind& kind, const QString& number) {
+    Sql::exec(QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ? AND NOT EXISTS "
+                             "(SELECT 1 FROM \"%3\" WHERE \"%2\" = ?)")
+                  .arg(kind.lineTable, kind.numberColumn, kind.headerTable),
+              {number.trimmed(), number.trimmed()});
+}
+
+bool exist(const DocumentKind& kind, const QString& number) {
+    return Sql::scalar(QStringLiteral("SELECT 1 FROM \"%1\" WHERE \"%2\" = ? LIMIT 1")
+                           .arg(kind.lineTable, kind.numberColumn),
+                       {number.trimmed()})
+        .isValid();
 }
 
 std::vector<DocumentLine> list(const DocumentKind& kind, const QString& number) {

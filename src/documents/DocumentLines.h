@@ -30,7 +30,11 @@ qint64 add(const DocumentKind& kind, const QString& number, DocumentLine line);
 // Rewrites the line with line.id: item fields, price, quantity and the amount.
 void update(const DocumentKind& kind, DocumentLine line);
 void remove(const DocumentKind& kind, qint64 id);
-void removeAll(const DocumentKind& kind, const QString& number);
+// Deletes the lines of the number unless a document of that number was posted: the lines of
+// a posted document are never removed this way.
+void removeUnposted(const DocumentKind& kind, const QString& number);
+// Whether any line is stored under the number.
+bool exist(const DocumentKind& kind, const QString& number);
 std::vector<DocumentLine> list(const DocumentKind& kind, const QString& number);
 std::optional<DocumentLine> find(const DocumentKind& kind, qint64 id);
 } // namespace DocumentLines

@@ -156,10 +156,8 @@ PostedDocument postDocument(const DocumentKind& kind, const DocumentInput& input
     Transaction transaction;
     purgeZeroQuantityLines(kind);
     const DocumentTotals totals = loadTotals(kind, number);
-    if (kind.precondition) {
-        if (QString refusal = kind.precondition(input, totals); !refusal.isEmpty())
-            throw DocumentRefusal(refusal, DocumentRefusal::Severity::Guidance);
-    }
+    if (kind.precondition)
+        kind.precondition(input, totals);
     writeHeader(kind, input, totals);
     postItemGroups(kind, input);
     appendOperationLog(kind.logPrefix + number);

@@ -126,6 +126,7 @@ TEST_F(OtherKinds, TransferRefusalsWriteNothing) {
         const char* message;
     } cases[] = {
         {"no destination", "一库", " ", 1, 1, "调出仓库与调入仓库不能为空!"},
+        {"one warehouse at both ends", "一库", "一库 ", 1, 1, "调出仓库,调入仓库不能一样!"},
         {"quantities cancel", "一库", "二库", 1.004, -1.001, "调拨单的物品数量合计为零,不能保存!"},
         {"source row gone", "四库", "二库", 1, 1, "数据出现严重错误,请与软件供应商联系!"},
     };
@@ -147,7 +148,7 @@ TEST_F(OtherKinds, TransferRefusalsWriteNothing) {
         EXPECT_EQ(rowCount(QStringLiteral("物品库存表")), 1);
         EXPECT_DOUBLE_EQ(stock("0010001", "一库")->quantity, 10);
         editor.discard();
-        DocumentLines::removeAll(transferNote(), editor.number());
+        DocumentLines::removeUnposted(transferNote(), editor.number());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "store/StoreError.h"
 
 #include <QSqlQuery>
+#include <functional>
 
 namespace {
 
@@ -92,14 +93,56 @@ TEST_F(Posting, NumbersAdvancePerKindAndStopAtEightDigits) {
     EXPECT_THROW(DocumentEditor::nextNumber(inboundNote()), StoreError);
 }
 
-TEST_F(Posting, LooseLinesOfTheNumberJoinTheNextDocument) {
+TEST_F(Posting, LinesFoundUnderTheNumberAreUnpostedWork) {
     addItem("0010001", "螺栓", "一库");
-    addLine(inboundNote(), "00000001", "0010001", 1, 3); // left by an earlier run
+    addLine(inboundNote(), "00000001", "0010001", 1, 3); // left by an interrupted run
+    addLine(inboundNote(), "00000002", "0010001", 1, 4);
     DocumentEditor editor(inboundNote());
+    EXPECT_TRUE(editor.hasUnpostedLines());
     addLine(inboundNote(), editor.number(), "0010001", 1, 2);
-    editor.lineSaved();
     editor.post(input(QStringLiteral("一库")));
     EXPECT_DOUBLE_EQ(stock("0010001", "一库")->quantity, 5);
+
+    ASSERT_EQ(editor.number(), "00000002"); // the next number has lines waiting too
+    EXPECT_TRUE(editor.hasUnpostedLines());
+    editor.discard();
+    EXPECT_EQ(rowCount(QStringLiteral("入库单明细表"), QStringLiteral("入库单编号 = '00000002'")),
+              0);
+    EXPECT_EQ(rowCount(QStringLiteral("入库单明细表")), 2);
+}
+
+TEST_F(Posting, TheLastNumberThatFitsPostsAndThenNoLineIsTaken) {
+    addItem("0010001", "螺栓", "一库");
+    Sql::insert(QStringLiteral("入库单主表"),
+                {{QStringLiteral("入库单编号"), QStringLiteral("99999998")}});
+    DocumentEditor editor(inboundNote());
+    ASSERT_EQ(editor.number(), "99999999");
+    DocumentLine line;
+    line.itemCode = QStringLiteral("0010001");
+    line.price = 1;
+    line.quantity = 2;
+    editor.storeLine(line);
+    EXPECT_EQ(editor.post(input(QStringLiteral("一库"))).number, "99999999");
+
+    EXPECT_TRUE(editor.number().isEmpty());
+    EXPECT_FALSE(editor.hasUnpostedLines());
+    const auto refusalOf = [](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const DocumentRefusal& refusal) {
+            return refusal.message();
+        }
+        return QString();
+    };
+    const QString noneLeft = QStringLiteral("编号已经用完(最大为99999999),不能再增加!");
+    EXPECT_EQ(refusalOf([&] { editor.storeLine(line); }), noneLeft);
+    EXPECT_EQ(refusalOf([&] { editor.post(input(QStringLiteral("一库"))); }), noneLeft);
+    editor.lineSaved();
+    editor.discard();
+    DocumentLines::removeUnposted(inboundNote(), QStringLiteral("99999999"));
+    EXPECT_EQ(rowCount(QStringLiteral("入库单明细表")), 1); // the posted note keeps its line
+    EXPECT_EQ(rowCount(QStringLiteral("入库单主表")), 2);
+    EXPECT_TRUE(DocumentEditor(inboundNote()).number().isEmpty());
 }
 
 TEST_F(Posting, TheZeroQuantityPurgeCoversEveryDocumentOfTheKind) {

@@ -1,10 +1,9 @@
 #include "documents/pickers/ListPicker.h"
 
+#include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/DataGrid.h"
-#include "platform/widgets/Messages.h"
 #include "platform/widgets/StatusPanels.h"
 #include "platform/widgets/WindowParts.h"
-#include "store/StoreError.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,11 +57,7 @@ void ListPicker::showHint(const QString& hint) {
 }
 
 void ListPicker::showRows(const QString& statement, const Sql::Params& params) {
-    try {
-        grid_->setQuery(statement, params);
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+    runAction(this, [&] { grid_->setQuery(statement, params); });
 }
 
 void ListPicker::doubleClicked(int row) {

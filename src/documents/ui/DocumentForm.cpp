@@ -1,11 +1,13 @@
 #include "documents/ui/DocumentForm.h"
 
+#include "documents/DocumentKinds.h"
 #include "documents/DocumentLines.h"
-#include "documents/DocumentRefusal.h"
 #include "documents/InboundNoteCopy.h"
 #include "documents/Lookups.h"
 #include "documents/pickers/DocumentPickers.h"
+#include "documents/ui/DocumentAction.h"
 #include "documents/ui/LineEntryForm.h"
+#include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DateBox.h"
 #include "platform/widgets/EnterFocusChain.h"
@@ -19,10 +21,10 @@
 #include "reports/DocumentPrinting.h"
 #include "store/Session.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,12 +73,21 @@ GridColumns lineColumns() {
 } // namespace
 
 DocumentForm::DocumentForm(const DocumentWindowDescriptor& descriptor, QWidget* parent)
-    : ModalWindow(parent, descriptor.className, descriptor.caption), descriptor_(descriptor) {
+    : ModalWindow(parent, descriptor.className, descriptor.caption), descriptor_(descriptor),
+      editor_(descriptor.kind) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titlePanel(descriptor.caption));
     layout->addWidget(buildHeader());
     grid_ = new DataGrid(QStringLiteral("DBGridEh1"), lineColumns(), this);
     grid_->setFrozenColumns(1);
+    if (descriptor.currentRowColour.isValid()) {
+        QPalette palette = grid_->view()->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Highlight, descriptor.currentRowColour);
+            palette.setColor(group, QPalette::HighlightedText, palette.color(QPalette::Text));
+        }
+        grid_->view()->setPalette(palette); // the frozen part inside it takes it too
+    }
     layout->addWidget(grid_, 1);
     layout->addWidget(buildPeople());
     layout->addWidget(buildButtons());
@@ -95,13 +106,6 @@ DocumentForm::DocumentForm(const DocumentWindowDescriptor& descriptor, QWidget* 
     setUpEnterChain();
 
     maker_->setText(Session::operatorName());
-    try {
-        editor_.emplace(descriptor.kind);
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-        setEnabled(false);
-        return;
-    }
     prepareNextDocument();
 }
 
@@ -113,6 +117,7 @@ QWidget* DocumentForm::buildHeader() {
     number_->setReadOnly(true);
     number_->setFocusPolicy(Qt::NoFocus);
     date_ = new DateBox(QStringLiteral("cxDateEdit1"));
+    date_->setRange(descriptor_.firstDate, descriptor_.lastDate);
     grid->addWidget(buddyLabel(QStringLiteral("Label1"), descriptor_.numberLabel, number_), 0, 0);
     grid->addWidget(number_, 0, 1);
     grid->addWidget(buddyLabel(QStringLiteral("Label2"), QStringLiteral("日期"), date_), 0, 2);
@@ -127,20 +132,36 @@ QWidget* DocumentForm::buildHeader() {
         grid->addWidget(control, row, column + 1);
         ++cell;
     }
-    if (descriptor_.gainOrLossChoice) {
-        gain_ = new QRadioButton(QStringLiteral("盘盈"));
-        gain_->setObjectName(QStringLiteral("RadioButton1"));
-        loss_ = new QRadioButton(QStringLiteral("盘损"));
-        loss_->setObjectName(QStringLiteral("RadioButton2"));
-        auto* choice = new QHBoxLayout;
-        choice->addWidget(gain_);
-        choice->addWidget(loss_);
-        choice->addStretch();
-        grid->addLayout(choice, cell / 2 + 1, 1);
+    if (descriptor_.gainOrLossChoice)
+        grid->addWidget(buildGainOrLoss(), cell / 2 + 1, 1);
+    if (descriptor_.twoWarehouses) {
+        for (DocumentField end : {DocumentField::Warehouse, DocumentField::DestinationWarehouse})
+            connect(static_cast<QLineEdit*>(boxes_.at(end)), &QLineEdit::textChanged, this,
+                    [this] { refuseSameWarehouse(); });
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     return header;
+}
+
+// Choosing one option disables the other, so the type stays as chosen while lines are
+// entered; Esc in an option enables both again.
+QWidget* DocumentForm::buildGainOrLoss() {
+    auto* choice = new QWidget(this);
+    auto* row = new QHBoxLayout(choice);
+    row->setContentsMargins(0, 0, 0, 0);
+    gain_ = new QRadioButton(QStringLiteral("盘盈"));
+    gain_->setObjectName(QStringLiteral("RadioButton1"));
+    loss_ = new QRadioButton(QStringLiteral("盘损"));
+    loss_->setObjectName(QStringLiteral("RadioButton2"));
+    for (auto [chosen, other] : {std::pair{gain_, loss_}, std::pair{loss_, gain_}}) {
+        row->addWidget(chosen);
+        chosen->installEventFilter(this);
+        connect(chosen, &QRadioButton::clicked, other,
+                [other = other] { other->setEnabled(false); });
+    }
+    row->addStretch();
+    return choice;
 }
 
 QWidget* DocumentForm::makeBox(const HeaderBox& box) {
@@ -151,6 +172,7 @@ QWidget* DocumentForm::makeBox(const HeaderBox& box) {
         combo->addItems(box.items);
         combo->setCurrentIndex(-1);
         combo->lineEdit()->setMaxLength(box.maxLength);
+        combo->lineEdit()->setAccessibleName(box.label);
         control = combo;
     } else {
         auto* edit = new LookupBox(box.objectName, box.maxLength);
@@ -158,16 +180,15 @@ QWidget* DocumentForm::makeBox(const HeaderBox& box) {
         if (box.picker.kind != BoxPicker::Kind::None)
             connect(edit, &LookupBox::pickerRequested, this,
                     [this, edit, picker = box.picker] { openPicker(edit, picker); });
+        for (const auto& [name, action] : descriptor_.leaveActions)
+            if (name == box.objectName)
+                connect(edit, &LookupBox::left, this,
+                        [this, edit, action = action] { boxLeft(edit, action); });
         control = edit;
     }
     control->setObjectName(box.objectName);
     control->setToolTip(box.toolTip);
-    control->installEventFilter(this);
     boxes_[box.field] = control;
-    for (const auto& [name, action] : descriptor_.leaveActions)
-        if (name == box.objectName && action == LeaveAction::RefuseSourceWarehouse)
-            connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, this,
-                    [this] { refuseSameWarehouse(); });
     return control;
 }
 
@@ -201,7 +222,7 @@ QWidget* DocumentForm::buildButtons() {
     connect(save_, &QPushButton::clicked, this, [this] { post(); });
     connect(remove, &QPushButton::clicked, this, [this] { deleteLine(); });
     connect(print, &QPushButton::clicked, this, [this] { this->print(); });
-    connect(exit, &QPushButton::clicked, this, [this] { leave(); });
+    connect(exit, &QPushButton::clicked, this, &DocumentForm::reject);
     return buttons;
 }
 
@@ -230,11 +251,17 @@ void DocumentForm::openPicker(QLineEdit* box, const BoxPicker& picker) {
     case BoxPicker::Kind::None:
         break;
     }
-    refreshLines();
+    showLines();
+}
+
+// A child window over this one; back in front, the window shows its lines again.
+void DocumentForm::runChild(QDialog* child) {
+    runModal(child);
+    showLines();
 }
 
 QString DocumentForm::number() const {
-    return editor_ ? editor_->number() : QString();
+    return editor_.number();
 }
 
 QString DocumentForm::warehouse() const {
@@ -277,27 +304,37 @@ DocumentInput DocumentForm::input() const {
     return in;
 }
 
-void DocumentForm::refreshLines() {
-    if (!editor_)
-        return;
-    try {
+void DocumentForm::showLines() {
+    linesPutAway_ = false;
+    runAction(this, [this] {
         grid_->setQuery(QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ? ORDER BY \"%3\"")
                             .arg(descriptor_.kind.lineTable, descriptor_.kind.numberColumn,
                                  descriptor_.kind.lineIdColumn),
-                        {editor_->number()});
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+                        {editor_.number()});
+    });
 }
 
-void DocumentForm::lineStored() {
-    editor_->lineSaved();
+void DocumentForm::hideLines() {
+    grid_->clear();
+    linesPutAway_ = true;
+}
+
+bool DocumentForm::storeLine(const DocumentLine& line, QWidget* entry) {
+    if (!runAction(entry, [&] { editor_.storeLine(line); }))
+        return false;
     save_->setEnabled(true);
-    refreshLines();
+    showLines();
+    return true;
+}
+
+void DocumentForm::linesAdded() {
+    editor_.lineSaved();
+    save_->setEnabled(true);
+    showLines();
 }
 
 void DocumentForm::prepareNextDocument() {
-    number_->setText(editor_->number());
+    number_->setText(editor_.number());
     date_->setDate(QDate::currentDate());
     for (const HeaderBox& box : descriptor_.boxes)
         if (!box.keptAfterPosting)
@@ -305,18 +342,25 @@ void DocumentForm::prepareNextDocument() {
     handler_->clear();
     checker_->clear();
     if (gain_) {
-        gain_->setVisible(true);
-        loss_->setVisible(true);
+        for (QRadioButton* option : {gain_, loss_}) {
+            option->setVisible(true);
+            option->setEnabled(true);
+        }
         loss_->setChecked(true);
     }
-    save_->setEnabled(false);
-    refreshLines();
+    // Lines already under the new number are unposted work: they can be posted or discarded.
+    save_->setEnabled(editor_.hasUnpostedLines());
+    showLines();
+    focusFirstBox();
+}
+
+void DocumentForm::focusFirstBox() {
     if (!descriptor_.boxes.empty())
         boxes_.at(descriptor_.boxes.front().field)->setFocus();
 }
 
 void DocumentForm::addLine() {
-    if (!editor_)
+    if (!runAction(this, [this] { editor_.requireNumber(); }))
         return;
     if (!descriptor_.warehouseBox.isEmpty() && warehouse().trimmed().isEmpty()) {
         Messages::guidance(this, descriptor_.noWarehouseMessage);
@@ -325,148 +369,129 @@ void DocumentForm::addLine() {
     }
     if (gain_)
         (gain_->isChecked() ? loss_ : gain_)->setVisible(false);
-    runModal(new LineEntryForm(*this, std::nullopt));
+    runChild(new LineEntryForm(*this, std::nullopt));
 }
 
 void DocumentForm::changeLine() {
     const int row = grid_->currentRow();
-    if (!editor_ || row < 0)
+    if (row < 0)
         return;
     const qint64 id = grid_->value(row, descriptor_.kind.lineIdColumn).toLongLong();
-    runModal(new LineEntryForm(*this, id));
+    runChild(new LineEntryForm(*this, id));
 }
 
 void DocumentForm::deleteLine() {
     const int row = grid_->currentRow();
-    if (!editor_ || grid_->rowCount() == 0 || row < 0) {
+    if (grid_->rowCount() == 0 || row < 0) {
         Messages::error(this, QStringLiteral("没有记录可以删除了,请查清楚!"));
         return;
     }
-    try {
+    runAction(this, [&] {
         DocumentLines::remove(descriptor_.kind,
                               grid_->value(row, descriptor_.kind.lineIdColumn).toLongLong());
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
-    refreshLines();
-}
-
-void DocumentForm::showRefusal(const StoreError& error) {
-    auto* refusal = dynamic_cast<const DocumentRefusal*>(&error);
-    if (refusal && refusal->severity() == DocumentRefusal::Severity::Guidance)
-        Messages::guidance(this, error.message());
-    else
-        Messages::error(this, error.message());
+    });
+    showLines();
 }
 
 void DocumentForm::post() {
-    if (!editor_)
-        return;
-    try {
-        editor_->post(input());
-    } catch (const StoreError& e) {
-        showRefusal(e);
+    if (linesPutAway_) {
+        focusFirstBox();
+        Messages::guidance(this, descriptor_.emptyDocumentMessage);
         return;
     }
-    prepareNextDocument();
+    if (runDocumentAction(this, [this] { editor_.post(input()); }))
+        prepareNextDocument();
 }
 
 void DocumentForm::print() {
-    if (!editor_)
+    const PostedDocument last = editor_.lastPosted();
+    std::unique_ptr<ReportPreview> preview;
+    if (!runAction(this, [&] {
+            preview = documentPreview(descriptor_.printLayout, last.number, last.amount, this);
+        }))
         return;
-    const PostedDocument last = editor_->lastPosted();
-    try {
-        auto preview = documentPreview(descriptor_.printLayout, last.number, last.amount, this);
-        preview->setAttribute(Qt::WA_DeleteOnClose);
-        runModal(preview.release());
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    runChild(preview.release());
 }
 
-void DocumentForm::leave() {
-    if (editor_ && editor_->hasUnpostedLines() &&
-        !Messages::confirm(this, QStringLiteral("数据还没有保存,真的要退出吗？")))
-        return;
-    try {
-        if (editor_)
-            editor_->discard();
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
-    leaving_ = true;
-    close();
-}
-
-void DocumentForm::closeEvent(QCloseEvent* event) {
-    if (leaving_) {
-        ModalWindow::closeEvent(event);
-        return;
-    }
-    event->ignore();
-    leave();
+bool DocumentForm::mayClose() {
+    if (!editor_.hasUnpostedLines())
+        return true;
+    if (!Messages::confirm(this, QStringLiteral("数据还没有保存,真的要退出吗？"),
+                           QStringLiteral("警告信息")))
+        return false;
+    return runAction(this, [this] { editor_.discard(); });
 }
 
 bool DocumentForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && !inLeaveAction_)
-        boxLeft(watched->objectName());
+    const bool option = gain_ && (watched == gain_ || watched == loss_);
+    if (option && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        gain_->setEnabled(true);
+        loss_->setEnabled(true);
+        return true; // Esc here changes the choice; it does not leave the window
+    }
     return ModalWindow::eventFilter(watched, event);
 }
 
-void DocumentForm::boxLeft(const QString& objectName) {
-    auto action = std::find_if(descriptor_.leaveActions.begin(), descriptor_.leaveActions.end(),
-                               [&](const auto& entry) { return entry.first == objectName; });
-    if (action == descriptor_.leaveActions.end() || !editor_)
-        return;
-    auto* box = findChild<QLineEdit*>(objectName);
-    if (!box || box->text().trimmed().isEmpty())
+void DocumentForm::boxLeft(QLineEdit* box, LeaveAction action) {
+    // A message or a refocus below moves the focus again; that is not the user leaving.
+    if (inLeaveAction_ || box->text().trimmed().isEmpty())
         return;
     inLeaveAction_ = true;
-    try {
-        switch (action->second) {
-        case LeaveAction::ResolveUnitKeepUnknown:
-        case LeaveAction::ResolveUnitClearUnknown:
-            if (auto name = resolveUnitName(box->text())) {
-                box->setText(*name);
-            } else if (action->second == LeaveAction::ResolveUnitClearUnknown) {
-                box->clear();
-                box->setFocus();
-                Messages::guidance(
-                    this, QStringLiteral("没有找到你所输入的单位信息，请按F1从清单查找或增加！"));
-            }
-            break;
-        case LeaveAction::ResolveWarehouse:
-            if (auto name = resolveWarehouseName(box->text())) {
-                box->setText(*name);
+    runAction(this, [&] { applyLeaveAction(box, action); });
+    inLeaveAction_ = false;
+}
+
+void DocumentForm::applyLeaveAction(QLineEdit* box, LeaveAction action) {
+    switch (action) {
+    case LeaveAction::ResolveUnitKeepUnknown:
+    case LeaveAction::ResolveUnitClearUnknown:
+        if (auto name = resolveUnitName(box->text())) {
+            box->setText(*name);
+            showLines();
+        } else if (action == LeaveAction::ResolveUnitClearUnknown) {
+            refuseUnknownUnit(box);
+        }
+        break;
+    case LeaveAction::ResolveWarehouse:
+        if (auto name = resolveWarehouseName(box->text())) {
+            box->setText(*name);
+        } else {
+            box->clear();
+            box->setFocus();
+            Messages::guidance(this, QStringLiteral("没有找到您所输入的仓库信息,请重输入"));
+        }
+        break;
+    case LeaveAction::CopyInboundNote:
+        // Only a number typed anew is copied, not one the focus merely passed through.
+        if (box->isModified()) {
+            box->setModified(false);
+            editor_.requireNumber();
+            if (auto from = copyInboundNoteLines(box->text().trimmed(), editor_.number())) {
+                setText(DocumentField::Warehouse, *from);
+                linesAdded();
             } else {
                 box->clear();
                 box->setFocus();
-                Messages::guidance(this, QStringLiteral("没有找到您所输入的仓库信息,请重输入"));
+                Messages::guidance(
+                    this, QStringLiteral("没有找到您所输入的入库单编号的入库单信息,请重输入"));
             }
-            break;
-        case LeaveAction::CopyInboundNote:
-            // Only a number typed anew is copied, not one the focus merely passed through.
-            if (box->isModified()) {
-                box->setModified(false);
-                if (auto from = copyInboundNoteLines(box->text().trimmed(), editor_->number())) {
-                    setText(DocumentField::Warehouse, *from);
-                    lineStored();
-                } else {
-                    box->clear();
-                    box->setFocus();
-                    Messages::guidance(
-                        this, QStringLiteral("没有找到您所输入的入库单编号的入库单信息,请重输入"));
-                }
-            }
-            break;
-        case LeaveAction::RefuseSourceWarehouse:
-        case LeaveAction::None:
-            break;
         }
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
+        break;
+    case LeaveAction::None:
+        break;
     }
-    inLeaveAction_ = false;
+}
+
+// An unknown unit is cleared and the lines are put away until a picker or another window
+// has been over this one, so that 保存 right after it posts nothing without a unit.
+void DocumentForm::refuseUnknownUnit(QLineEdit* box) {
+    box->setFocus();
+    box->clear();
+    hideLines();
+    Messages::guidance(this,
+                       QStringLiteral("没有找到你所输入的单位信息，请按F1从清单查找或增加！"));
 }
 
 void DocumentForm::refuseSameWarehouse() {
@@ -475,5 +500,5 @@ void DocumentForm::refuseSameWarehouse() {
         return;
     setText(DocumentField::DestinationWarehouse, {});
     boxes_.at(DocumentField::DestinationWarehouse)->setFocus();
-    Messages::error(this, QStringLiteral("调出仓库,调入仓库不能一样!"));
+    Messages::error(this, DocumentKinds::sameWarehousesMessage());
 }

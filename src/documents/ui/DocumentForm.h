@@ -5,10 +5,10 @@
 #include "platform/widgets/ModalWindow.h"
 
 #include <map>
-#include <optional>
 
 class DataGrid;
 class DateBox;
+class QDialog;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -25,39 +25,46 @@ public:
     const DocumentWindowDescriptor& descriptor() const { return descriptor_; }
     QString number() const;
     QString warehouse() const;
-    // A line was stored by the line-entry window.
-    void lineStored();
-    void refreshLines();
+    // Stores a line entered in the line-entry window `entry` (a new one, or the changed one
+    // when line.id is set). False when it was refused; the refusal is shown over `entry`.
+    bool storeLine(const DocumentLine& line, QWidget* entry);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Every way of leaving asks first when lines are unposted; Yes removes them.
+    bool mayClose() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildHeader();
+    QWidget* buildGainOrLoss();
     QWidget* buildPeople();
     QWidget* buildButtons();
     QWidget* makeBox(const HeaderBox& box);
     void setUpEnterChain();
     void openPicker(QLineEdit* box, const BoxPicker& picker);
+    void runChild(QDialog* child);
 
     void addLine();
     void changeLine();
     void deleteLine();
     void post();
     void print();
-    void leave();
-    void boxLeft(const QString& objectName);
+    void boxLeft(QLineEdit* box, LeaveAction action);
+    void applyLeaveAction(QLineEdit* box, LeaveAction action);
+    void refuseUnknownUnit(QLineEdit* box);
     void refuseSameWarehouse();
 
     QString text(DocumentField field) const;
     void setText(DocumentField field, const QString& text);
     DocumentInput input() const;
     void prepareNextDocument();
-    void showRefusal(const class StoreError& error);
+    void focusFirstBox();
+    void showLines();
+    void hideLines();
+    void linesAdded();
 
     const DocumentWindowDescriptor& descriptor_;
-    std::optional<DocumentEditor> editor_;
+    DocumentEditor editor_;
     QLineEdit* number_ = nullptr;
     DateBox* date_ = nullptr;
     std::map<DocumentField, QWidget*> boxes_;
@@ -69,6 +76,7 @@ private:
     DataGrid* grid_ = nullptr;
     QPushButton* save_ = nullptr;
     StatusPanels* status_ = nullptr;
+    // An unknown unit was refused: 保存 posts nothing until the lines are shown again.
+    bool linesPutAway_ = false;
     bool inLeaveAction_ = false;
-    bool leaving_ = false;
 };

@@ -4,6 +4,8 @@
 #include "documents/pickers/WarehousePickerKinds.h"
 #include "reports/DocumentPrintLayout.h"
 
+#include <QColor>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -42,7 +44,6 @@ enum class LeaveAction {
     ResolveUnitClearUnknown, // as above; an unknown unit is cleared with a message
     ResolveWarehouse,        // a code or short name becomes the warehouse's name
     CopyInboundNote,         // the inbound note of that number is copied into the lines
-    RefuseSourceWarehouse,   // the destination may not be the source
 };
 
 struct LineEntryDescriptor {
@@ -70,7 +71,13 @@ struct DocumentWindowDescriptor {
     std::vector<std::pair<QString, LeaveAction>> leaveActions{};
     QString warehouseBox{}; // a line needs this box filled; empty: no condition
     QString noWarehouseMessage{};
+    // 保存 while the lines are not shown (an unknown unit was refused) says this instead.
+    QString emptyDocumentMessage{};
+    bool twoWarehouses = false; // a transfer: source and destination may not be one
     bool gainOrLossChoice = false;
+    QDate firstDate{}; // the dates the date box takes; invalid: no bound
+    QDate lastDate{};
+    QColor currentRowColour{};                 // invalid: the grid's usual highlight
     QString peopleColon = QStringLiteral(":"); // 制单员: or 制单员：
     QString statusHint{};
     PrintLayoutKind printLayout{};

@@ -132,6 +132,7 @@ DocumentWindowDescriptor makeOutbound() {
                       {QStringLiteral("cxTextEdit7"), LeaveAction::ResolveWarehouse}};
     s.warehouseBox = QStringLiteral("cxTextEdit7");
     s.noWarehouseMessage = QStringLiteral("请先双击选择出料仓库,谢谢!");
+    s.emptyDocumentMessage = QStringLiteral("请输入入库物品的资料然后本按钮保存!");
     s.statusHint = QStringLiteral(
         "双击鼠标左键或按F1键新增出库物品，若要修改则选择表中要修改记录然后按F2键。");
     s.printLayout = PrintLayoutKind::OutboundNote;
@@ -172,6 +173,7 @@ DocumentWindowDescriptor makeOutboundReturn() {
     s.statusHint = QStringLiteral(
         "双击鼠标左键或按F1键新增出库退回物品，若要修改则选择表中要修改记录然后按F2键。");
     s.printLayout = PrintLayoutKind::OutboundReturnNote;
+    s.currentRowColour = QColor(0xBE, 0xE2, 0xED); // light blue
     s.lineEntry = dbEditLines("TEnterProduceToUntreadNoteForm", "出库退回物品输入", PickHint,
                               "入库单编号", 8);
     return s;
@@ -188,7 +190,9 @@ DocumentWindowDescriptor makeTransfer() {
                          Box::Kind::ReadOnly),
                destination, summary("调拨单"),
                text("cxTextEdit8", "调拨原因", F::Reason, 50, true)};
-    s.leaveActions = {{QStringLiteral("cxTextEdit7"), LeaveAction::RefuseSourceWarehouse}};
+    s.twoWarehouses = true;
+    s.firstDate = QDate(2003, 1, 1);
+    s.lastDate = QDate(3000, 12, 31);
     s.warehouseBox = QStringLiteral("cxTextEdit2");
     s.noWarehouseMessage = QStringLiteral("请先双击选择调出仓库,谢谢!");
     s.statusHint = QStringLiteral(

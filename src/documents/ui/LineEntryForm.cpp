@@ -3,17 +3,19 @@
 #include "documents/ItemCandidates.h"
 #include "documents/ui/DocumentForm.h"
 #include "platform/format/DisplayMask.h"
+#include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/EnterFocusChain.h"
 #include "platform/widgets/Labels.h"
+#include "platform/widgets/LookupBox.h"
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/ModalRunner.h"
+#include "platform/widgets/NumberValidator.h"
 #include "platform/widgets/StatusPanels.h"
 #include "platform/widgets/WindowParts.h"
 #include "reference/TInitProduceInfoForm.h"
-#include "store/StoreError.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,10 +56,10 @@ LineEntryForm::LineEntryForm(DocumentForm& document, std::optional<qint64> lineI
     : ModalWindow(&document, document.descriptor().lineEntry.className,
                   document.descriptor().lineEntry.title),
       descriptor_(document.descriptor()), rules_(document.descriptor().kind.lineRules),
-      document_(document), lineId_(lineId) {
+      document_(document) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titlePanel(descriptor_.lineEntry.title, this, 4));
-    layout->addWidget(buildLists(), 1);
+    layout->addWidget(buildLists(lineId.has_value()), 1);
     layout->addWidget(buildLineBoxes());
     layout->addWidget(buildButtons());
     layout->addWidget(
@@ -67,17 +69,15 @@ LineEntryForm::LineEntryForm(DocumentForm& document, std::optional<qint64> lineI
     EnterFocusChain::install(this, QList<QWidget*>{price_, quantity_, save_});
 
     number_->setText(document.number());
-    try {
+    runAction(this, [&] {
         const ItemQuery categories = categoryQuery(rules_.items, document.warehouse().trimmed());
         categories_->setQuery(categories.statement, categories.params);
         if (lineId)
             loadLine(*lineId);
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+    });
 }
 
-QWidget* LineEntryForm::buildLists() {
+QWidget* LineEntryForm::buildLists(bool changing) {
     auto* splitter = new QSplitter(this);
     categories_ = new DataGrid(
         QStringLiteral("DBGrid1"),
@@ -104,7 +104,7 @@ QWidget* LineEntryForm::buildLists() {
             [this](int row) { showCategory(row); });
     connect(searchButton, &QPushButton::clicked, this, [this] { search(); });
     connect(items_, &DataGrid::doubleClicked, this, [this](int row) { pick(row); });
-    if (lineId_)
+    if (changing)
         items_->setEnabled(false);
     return splitter;
 }
@@ -132,10 +132,12 @@ QWidget* LineEntryForm::buildLineBoxes() {
     }
     price_ = addBox(grid, 3, 0, s.priceBox, s.priceLabel);
     price_->setMaxLength(16);
+    price_->setValidator(new NumberValidator(NumberValidator::Sign::PositiveOnly, price_));
     price_->setReadOnly(rules_.price == PriceSource::StockCost6 ||
                         rules_.price == PriceSource::StockCostMoney);
     quantity_ = addBox(grid, 3, 2, s.quantityBox, QStringLiteral("物品数量"));
     quantity_->setMaxLength(s.quantityMaxLength);
+    quantity_->setValidator(new NumberValidator(NumberValidator::Sign::NegativeAllowed, quantity_));
     amount_ = addBox(grid, 3, 4, s.amountBox, QStringLiteral("金额合计"));
     amount_->setReadOnly(true);
     amount_->setFocusPolicy(Qt::NoFocus);
@@ -146,8 +148,8 @@ QWidget* LineEntryForm::buildLineBoxes() {
     }
     connect(price_, &QLineEdit::textChanged, this, [this] { showAmount(); });
     connect(quantity_, &QLineEdit::textChanged, this, [this] { showAmount(); });
-    connect(price_, &QLineEdit::editingFinished, this, [this] { priceOrQuantityLeft(false); });
-    connect(quantity_, &QLineEdit::editingFinished, this, [this] { priceOrQuantityLeft(true); });
+    price_->installEventFilter(this);
+    quantity_->installEventFilter(this);
     return boxes;
 }
 
@@ -179,26 +181,22 @@ bool LineEntryForm::itemTypedByHand() const {
 void LineEntryForm::showCategory(int row) {
     if (row < 0)
         return;
-    try {
+    runAction(this, [&] {
         const ItemQuery q =
             itemsOfCategory(rules_.items, document_.warehouse().trimmed(),
                             categories_->value(row, QStringLiteral("物品类别")).toString());
         items_->setQuery(q.statement, q.params);
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+    });
 }
 
 void LineEntryForm::search() {
     if (searchText_->text().isEmpty())
         return;
-    try {
+    runAction(this, [&] {
         const ItemQuery q =
             itemsNamed(rules_.items, document_.warehouse().trimmed(), searchText_->text());
         items_->setQuery(q.statement, q.params);
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+    });
 }
 
 void LineEntryForm::pick(int row) {
@@ -239,8 +237,8 @@ void LineEntryForm::showLine(const DocumentLine& line) {
                              line.unit,     line.brand, line.category};
     for (int i = 0; i < 6; ++i)
         itemBoxes_[i]->setText(fields[i]);
-    price_->setText(rules_.price == PriceSource::Typed && !lineId_ ? QString()
-                                                                   : priceText(rules_, line.price));
+    const bool typedAnew = rules_.price == PriceSource::Typed && line.id == 0;
+    price_->setText(typedAnew ? QString() : priceText(rules_, line.price));
     if (stockBox_)
         stockBox_->setText(stock_ ? applyMask(*stock_, u"##0.000") : QString());
 }
@@ -251,13 +249,36 @@ void LineEntryForm::showAmount() {
     amount_->setText(price && quantity ? lineAmount(*quantity, *price).toString(4) : QString());
 }
 
+bool LineEntryForm::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == price_ || watched == quantity_) && event->type() == QEvent::FocusOut &&
+        movesToAnotherControl(*static_cast<QFocusEvent*>(event)) && !inLeaveCheck_) {
+        // A message or a refocus below moves the focus again; that is not the user leaving.
+        inLeaveCheck_ = true;
+        priceOrQuantityLeft(watched == quantity_);
+        inLeaveCheck_ = false;
+    }
+    return ModalWindow::eventFilter(watched, event);
+}
+
+// With price and quantity both there, the amount is shown and 保存 is next.
 void LineEntryForm::priceOrQuantityLeft(bool quantity) {
     showAmount();
-    if (!quantity || rules_.stockCheck == StockCheck::None || !stock_)
+    if (quantity && refusedAboveStock())
         return;
+    if (!amount_->text().isEmpty())
+        save_->setFocus();
+}
+
+// A quantity above the stock shown: a warning, or a refusal that keeps the focus on it.
+bool LineEntryForm::refusedAboveStock() {
     auto typed = typedNumber(quantity_->text());
-    if (typed && aboveStock(*typed, *stock_))
-        Messages::error(this, rules_.stockMessage);
+    if (rules_.stockCheck == StockCheck::None || !stock_ || !typed || !aboveStock(*typed, *stock_))
+        return false;
+    Messages::error(this, rules_.stockMessage);
+    if (rules_.stockCheck == StockCheck::Warn)
+        return false;
+    quantity_->setFocus();
+    return true;
 }
 
 void LineEntryForm::save() {
@@ -295,29 +316,18 @@ void LineEntryForm::save() {
         line.price = *typedNumber(price_->text());
     line.quantity = *typedNumber(quantity_->text());
     showAmount();
-    try {
-        if (lineId_)
-            DocumentLines::update(descriptor_.kind, line);
-        else
-            DocumentLines::add(descriptor_.kind, document_.number(), line);
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-        return;
-    }
-    document_.lineStored();
-    if (lineId_) {
-        close();
-        return;
-    }
-    clearLine();
+    if (document_.storeLine(line, this))
+        clearLine();
 }
 
 void LineEntryForm::clearLine() {
     line_.reset();
     stock_.reset();
+    // An item typed by hand is offered for the first line only; further lines come from
+    // the list.
     for (QLineEdit* box : itemBoxes_) {
         box->clear();
-        box->setReadOnly(!itemTypedByHand());
+        box->setReadOnly(true);
     }
     price_->clear();
     quantity_->clear();

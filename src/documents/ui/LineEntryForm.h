@@ -13,15 +13,19 @@ class QPushButton;
 
 // The line-entry window of every stock document: categories on the left, their items on
 // the right (or those found by name), the picked line below with its price, quantity and
-// amount, and 保存 / 关闭. It stores lines under the document's number until closed. Opened
-// on a line id it changes that line only: the item stays, price and quantity change.
+// amount, and 保存 / 关闭. It stores lines under the document's number until closed; closing
+// drops a picked line not yet stored. Opened on a line id it changes that line: the item
+// stays, price and quantity change, and the window stays open after the change is stored.
 class LineEntryForm : public ModalWindow {
     Q_OBJECT
 public:
     LineEntryForm(DocumentForm& document, std::optional<qint64> lineId);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    QWidget* buildLists();
+    QWidget* buildLists(bool changing);
     QWidget* buildLineBoxes();
     QWidget* buildButtons();
     QLineEdit* addBox(class QGridLayout* grid, int row, int column, const QString& objectName,
@@ -33,6 +37,7 @@ private:
     void loadLine(qint64 id);
     void showLine(const DocumentLine& line);
     void priceOrQuantityLeft(bool quantity);
+    bool refusedAboveStock();
     void showAmount();
     void save();
     void clearLine();
@@ -41,7 +46,6 @@ private:
     const DocumentWindowDescriptor& descriptor_;
     const LineRules& rules_;
     DocumentForm& document_;
-    std::optional<qint64> lineId_;
     std::optional<DocumentLine> line_; // the line picked or being changed, not yet stored
     std::optional<double> stock_;
 
@@ -55,4 +59,5 @@ private:
     QLineEdit* amount_ = nullptr;
     QLineEdit* stockBox_ = nullptr;
     QPushButton* save_ = nullptr;
+    bool inLeaveCheck_ = false;
 };

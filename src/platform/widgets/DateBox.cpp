@@ -17,11 +17,19 @@ DateBox::DateBox(const QString& objectName, QWidget* parent)
 }
 
 QDate DateBox::date() const {
-    return parse(text());
+    const QDate date = parse(text());
+    if ((first_.isValid() && date < first_) || (last_.isValid() && date > last_))
+        return {};
+    return date;
 }
 
 void DateBox::setDate(QDate date) {
     setText(date.isValid() ? date.toString(Qt::ISODate) : QString());
+}
+
+void DateBox::setRange(QDate first, QDate last) {
+    first_ = first;
+    last_ = last;
 }
 
 void DateBox::setDefaultDate(std::function<QDate()> defaultDate) {
@@ -48,6 +56,10 @@ void DateBox::showCalendar() {
     calendar->setObjectName(QStringLiteral("dateBoxCalendar"));
     calendar->setWindowFlags(Qt::Popup);
     calendar->setAttribute(Qt::WA_DeleteOnClose);
+    if (first_.isValid())
+        calendar->setMinimumDate(first_);
+    if (last_.isValid())
+        calendar->setMaximumDate(last_);
     calendar->setSelectedDate(date().isValid() ? date() : defaultDate_());
     connect(calendar, &QCalendarWidget::clicked, this, [this, calendar](QDate picked) {
         setDate(picked);

@@ -23,3 +23,13 @@ void LookupBox::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     QLineEdit::mouseDoubleClickEvent(event);
 }
+
+void LookupBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (movesToAnotherControl(*event))
+        emit left();
+}
+
+bool movesToAnotherControl(const QFocusEvent& event) {
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
