@@ -28,7 +28,9 @@ QStringList footerTexts(const GridColumns& columns, const QString& statement,
             texts << column.footerText;
             continue;
         }
-        const QVariant total = totals.value(sumIndex++);
+        // No query (an empty grid) sums to nothing.
+        const QVariant total = totals.isValid() ? totals.value(sumIndex) : QVariant();
+        ++sumIndex;
         texts << (column.money ? applyMask(Sql::money(total), column.footerSumMask)
                                : applyMask(total.toDouble(), column.footerSumMask));
     }
