@@ -2,11 +2,11 @@
 
 #include "admin/LeavingBox.h"
 #include "admin/Operators.h"
+#include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/EnterFocusChain.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/WindowParts.h"
-#include "store/StoreError.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -72,12 +72,8 @@ TEnterUserForm::TEnterUserForm(QWidget* parent)
 }
 
 void TEnterUserForm::proposeCode() {
-    try {
-        codeEdit_->setText(Operators::nextCode());
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
+    if (!runAction(this, [this] { codeEdit_->setText(Operators::nextCode()); }))
         return;
-    }
     nameEdit_->setFocus();
     for (QLineEdit* e : {passwordEdit_, nameEdit_, repeatEdit_})
         e->clear();
@@ -98,12 +94,8 @@ void TEnterUserForm::save() {
         Messages::guidance(this, QStringLiteral("请输入完整的操作员的资料,再按本按钮进行保存!"));
         return;
     }
-    try {
-        Operators::add(op);
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
+    if (!runAction(this, [&op] { Operators::add(op); }))
         return;
-    }
     for (QLineEdit* e : {codeEdit_, nameEdit_, passwordEdit_, repeatEdit_})
         e->clear();
     codeEdit_->setFocus();

@@ -63,6 +63,8 @@ protected:
 
 private:
     void leaveRow(int row, int previous);
+    // A text that must not repeat was entered again: say so, then drop the row or clear it.
+    void refuseDuplicate(int row, const QString& message);
 
     QHBoxLayout* buttons_;
     bool returning_ = false;

@@ -1,13 +1,12 @@
 #include "reference/TInitCompanyInfoForm.h"
 
+#include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/EnterFocusChain.h"
 #include "platform/widgets/Labels.h"
-#include "platform/widgets/Messages.h"
 #include "platform/widgets/StatusPanels.h"
 #include "platform/widgets/WindowParts.h"
 #include "reference/CompanyInfo.h"
 #include "store/Schema.h"
-#include "store/StoreError.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -26,11 +25,7 @@ TInitCompanyInfoForm::TInitCompanyInfoForm(QWidget* parent)
                   {"公司电话", "公司电话"}, {"公司电传", "公司传真"}, {"公司帐号", "公司帐号"}};
     auto* form = new QFormLayout;
     Row stored;
-    try {
-        stored = CompanyInfo::load();
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+    runAction(this, [&stored] { stored = CompanyInfo::load(); });
     QList<QWidget*> chain;
     for (int i = 0; i < int(std::size(fields)); ++i) {
         const QString column = QString::fromUtf8(fields[i].column);
@@ -66,9 +61,5 @@ void TInitCompanyInfoForm::save() {
     Row values;
     for (const Box& box : boxes_)
         values.insert(box.column, box.edit->text());
-    try {
-        CompanyInfo::save(values);
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+    runAction(this, [&values] { CompanyInfo::save(values); });
 }

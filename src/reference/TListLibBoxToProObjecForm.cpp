@@ -1,11 +1,10 @@
 #include "reference/TListLibBoxToProObjecForm.h"
 
+#include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/DataGrid.h"
-#include "platform/widgets/Messages.h"
 #include "platform/widgets/ModalRunner.h"
 #include "platform/widgets/StatusPanels.h"
 #include "platform/widgets/WindowParts.h"
-#include "store/StoreError.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -43,11 +42,9 @@ TListLibBoxToProObjecForm::TListLibBoxToProObjecForm(QWidget* parent)
         emit chosen(list_->value(row, QStringLiteral("仓库名称")).toString());
         accept();
     });
-    try {
+    runAction(this, [this] {
         list_->setQuery(QStringLiteral("SELECT * FROM 仓库信息表 ORDER BY 仓库编号"));
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+    });
 }
 
 std::optional<QString> TListLibBoxToProObjecForm::choose(QWidget* parent) {
