@@ -8,9 +8,9 @@
 #include "platform/widgets/StatusPanels.h"
 #include "platform/widgets/WindowParts.h"
 #include "reference/Parties.h"
+#include "reference/UnsavedWork.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -229,13 +229,14 @@ void ReferenceWindow::leaveRow(int row, int previous) {
     }
 }
 
-void ReferenceWindow::keyPressEvent(QKeyEvent* event) {
-    // Esc does not close these windows; it drops what is pending.
-    if (event->key() == Qt::Key_Escape) {
-        escape();
-        return;
-    }
-    ModalWindow::keyPressEvent(event);
+bool ReferenceWindow::mayClose() {
+    grid_->commitEdits();
+    if (model_->pendingRow() < 0)
+        return true;
+    if (!confirmDropUnsaved(this))
+        return false;
+    escape();
+    return true;
 }
 
 void ReferenceWindow::done(int result) {

@@ -6,6 +6,7 @@
 #include "platform/widgets/StatusPanels.h"
 #include "platform/widgets/WindowParts.h"
 #include "reference/CompanyInfo.h"
+#include "reference/UnsavedWork.h"
 #include "store/Schema.h"
 
 #include <QFormLayout>
@@ -61,5 +62,14 @@ void TInitCompanyInfoForm::save() {
     Row values;
     for (const Box& box : boxes_)
         values.insert(box.column, box.edit->text());
-    runAction(this, [&values] { CompanyInfo::save(values); });
+    if (!runAction(this, [&values] { CompanyInfo::save(values); }))
+        return;
+    for (const Box& box : boxes_)
+        box.edit->setModified(false);
+}
+
+bool TInitCompanyInfoForm::mayClose() {
+    const bool changed = std::any_of(boxes_.cbegin(), boxes_.cend(),
+                                     [](const Box& box) { return box.edit->isModified(); });
+    return !changed || confirmDropUnsaved(this);
 }

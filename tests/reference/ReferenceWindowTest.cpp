@@ -8,6 +8,7 @@
 #include "support/TestDatabase.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace {
 
@@ -210,6 +211,56 @@ TEST_F(ReferenceWindowTest, CompanyInformationIsSavedFromItsBoxes) {
     EXPECT_EQ(rowCount(u("公司信息"), u("公司名称 = ? AND 公司电传 = '0571-8'"), {u("恒昶'公司")}),
               1);
     EXPECT_EQ(operationLogTexts(), QStringList{u("设置公司信息")});
+    delete w.data();
+}
+
+// However a window is left (its close button, Esc, the close box), a pending row makes it ask:
+// No keeps the window open with the row, Yes drops the row. Esc in the grid drops the row.
+TEST_F(ReferenceWindowTest, LeavingWithAPendingRowAsksFirst) {
+    const QString question = u("数据还没有保存,真的要退出吗？");
+    const std::function<void(ReferenceWindow*)> ways[] = {
+        [](ReferenceWindow* w) { click(w, "BitBtn4"); },
+        [](ReferenceWindow* w) {
+            QTest::keyClick(w->findChild<QPushButton*>(u("BitBtn2")), Qt::Key_Escape);
+        },
+        [](ReferenceWindow* w) { w->close(); },
+    };
+    for (const auto& leave : ways) {
+        ReferenceWindow* w = open("TInitClientInfoForm");
+        click(w, "BitBtn1");
+        typeCell(w->grid(), 0, u("单位名称"), u("华达"));
+        messages.expect(question, false);
+        leave(w);
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_EQ(messages.shown().back().title, u("警告信息"));
+        EXPECT_EQ(w->grid()->model()->pendingValues().value(u("单位名称")).toString(), u("华达"));
+        messages.expect(question, true);
+        leave(w);
+        EXPECT_FALSE(w->isVisible());
+    }
+    EXPECT_EQ(rowCount(u("部门信息")), 0);
+
+    ReferenceWindow* w = open("TInitClientInfoForm");
+    click(w, "BitBtn1");
+    QTest::keyClick(w->grid()->view(), Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->grid()->model()->rowCount(), 0);
+    click(w, "BitBtn4"); // nothing pending: no question
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(ReferenceWindowTest, ChangedCompanyBoxesAskBeforeTheWindowCloses) {
+    QPointer<QDialog> w = createReferenceWindow(u("TInitCompanyInfoForm"), nullptr);
+    showActive(w);
+    auto* name = w->findChild<QLineEdit*>(u("DBEdit1"));
+    typeText(name, u("恒昶"));
+    messages.expect(u("数据还没有保存,真的要退出吗？"), false);
+    QTest::keyClick(name, Qt::Key_Escape);
+    ASSERT_TRUE(w->isVisible());
+    click(w, "BitBtn1");
+    click(w, "BitBtn2"); // saved: no question
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(rowCount(u("公司信息"), u("公司名称 = '恒昶'")), 1);
     delete w.data();
 }
 
