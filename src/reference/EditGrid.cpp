@@ -137,8 +137,13 @@ void EditGrid::focusColumn(const QString& column) {
     if (c < 0 || row < 0)
         return;
     QTableView* view = viewOf(c);
-    view->setCurrentIndex(model_->index(row, c));
+    const QModelIndex index = model_->index(row, c);
     view->setFocus();
+    view->setCurrentIndex(index);
+    if (!view->indexWidget(index))
+        view->edit(index);
+    if (QWidget* editor = view->indexWidget(index))
+        editor->setFocus();
 }
 
 void EditGrid::commitEdits() {

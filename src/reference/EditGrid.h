@@ -22,7 +22,9 @@ public:
 
     int currentRow() const; // -1 when there is none
     void setCurrentRow(int row);
-    // Makes the cell of the current row in that column current and gives it the focus.
+    // Makes the cell of the current row in that column current and gives it the focus: an
+    // editable cell opens its editor, so that what is typed next (keys, or the text of an
+    // input method) lands in the cell.
     void focusColumn(const QString& column);
     // Stores what an open cell editor holds into the model and closes it.
     void commitEdits();

@@ -145,6 +145,9 @@ void ReferenceWindow::saveRow() {
             stored = storeRow(row);
         } catch (const DuplicateEntry& e) {
             refuseDuplicate(row, e.message());
+        } catch (const MissingName& e) {
+            Messages::guidance(this, e.message());
+            grid_->focusColumn(kind_.rows->nameColumn);
         }
     });
     if (!stored)

@@ -89,11 +89,12 @@ TEST_F(ReferenceWindowTest, DepartmentsAndSuppliersNumberApartAndLeaveNoNameless
         const char* firstCode;
         const char* saved;
         const char* log;
+        const char* missing;
     } cases[] = {
         {"TInitDeptInfoForm", "内部部门", "001", "物品信息保存成功!可以按新增继续增加信息",
-         "新增部门信息!001"},
+         "新增部门信息!001", "部门名称不能为空!"},
         {"TInitClientInfoForm", "供应商", "101", "供销商信息保存成功!可以按新增继续增加信息",
-         "新增加供应商,编号是:101"},
+         "新增加供应商,编号是:101", "公司名称不能为空!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
@@ -106,16 +107,21 @@ TEST_F(ReferenceWindowTest, DepartmentsAndSuppliersNumberApartAndLeaveNoNameless
         click(w, "BitBtn2");
         EXPECT_EQ(operationLogTexts().constLast(), u(c.log));
 
-        // A row saved without a name is gone once the window closes, however it closes.
+        // A row without a name is not stored; one left nameless by an older version is
+        // removed when the window closes.
         click(w, "BitBtn1");
-        typeCell(w->grid(), 1, u("单位名称"), u("  "));
-        messages.expect(u(c.saved));
+        typeCell(w->grid(), 1, u("单位名称"), u(" \u3000"));
+        messages.expect(u(c.missing));
         click(w, "BitBtn2");
-        EXPECT_EQ(rowCount(u("部门信息"), u("类别 = ?"), {u(c.kind)}), 2);
+        EXPECT_EQ(rowCount(u("部门信息"), u("类别 = ?"), {u(c.kind)}), 1);
+        EXPECT_TRUE(w->grid()->model()->pendingIsNew());
+        Sql::insert(u("部门信息"), {{u("单位编号"), u("999")}, {u("类别"), u(c.kind)}});
+        messages.expect(u("数据还没有保存,真的要退出吗？"));
         w->close();
         EXPECT_EQ(rowCount(u("部门信息"), u("类别 = ?"), {u(c.kind)}), 1);
     }
     EXPECT_EQ(rowCount(u("部门信息")), 2);
+    EXPECT_EQ(operationLogTexts().size(), 2);
 }
 
 TEST_F(ReferenceWindowTest, ADuplicateSummaryIsRefusedAndItsTextErased) {
@@ -212,6 +218,46 @@ TEST_F(ReferenceWindowTest, CompanyInformationIsSavedFromItsBoxes) {
               1);
     EXPECT_EQ(operationLogTexts(), QStringList{u("设置公司信息")});
     delete w.data();
+}
+
+// Each 新增 leaves the name cell ready: a name typed right after it (keys, or Chinese from an
+// input method) is the name stored.
+TEST_F(ReferenceWindowTest, EachNewRowTakesTheNameTypedRightAfterAdding) {
+    const struct {
+        const char* window;
+        const char* kind;
+        const char* saved;
+        const char* missing;
+    } cases[] = {
+        {"TInitDeptInfoForm", "内部部门", "物品信息保存成功!可以按新增继续增加信息",
+         "部门名称不能为空!"},
+        {"TInitClientInfoForm", "供应商", "供销商信息保存成功!可以按新增继续增加信息",
+         "公司名称不能为空!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ReferenceWindow* w = open(c.window);
+        for (const char* name : {"甲公司", "Acme", "丙公司"}) {
+            click(w, "BitBtn1");
+            typeAtFocus(u(name));
+            messages.expect(u(c.saved));
+            click(w, "BitBtn2");
+        }
+        EXPECT_EQ(rowCount(u("部门信息"),
+                           u("类别 = ? AND 单位名称 IN ('甲公司', 'Acme', '丙公司')"), {u(c.kind)}),
+                  3);
+
+        // Saved with nothing typed: refused, and the name cell is ready for the name.
+        click(w, "BitBtn1");
+        messages.expect(u(c.missing));
+        click(w, "BitBtn2");
+        EXPECT_EQ(messages.shown().back().title, u("提示信息"));
+        typeAtFocus(u("丁公司"));
+        messages.expect(u(c.saved));
+        click(w, "BitBtn2");
+        EXPECT_EQ(rowCount(u("部门信息"), u("类别 = ? AND 单位名称 <> ''"), {u(c.kind)}), 4);
+        w->close();
+    }
 }
 
 // However a window is left (its close button, Esc, the close box), a pending row makes it ask:
