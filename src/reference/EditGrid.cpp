@@ -3,31 +3,39 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-// Remembers the cell editor it opened, so that the view can commit it on request.
+// Remembers the cell editor it opened, so that the view can commit it on request. A text
+// editor stops at the width of its table column, so the user sees what will be stored.
 class EditorDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    EditorDelegate(const RowsModel* model, QObject* parent)
+        : QStyledItemDelegate(parent), model_(model) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         editor_ = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* edit = qobject_cast<QLineEdit*>(editor_);
+        if (const int width = model_->textWidth(index.column()); edit && width > 0)
+            edit->setMaxLength(width);
         return editor_;
     }
     QWidget* openEditor() const { return editor_; }
 
 private:
+    const RowsModel* model_;
     mutable QPointer<QWidget> editor_;
 };
 
 // A table view that can hand an open editor's text to the model on request.
 class EditGrid::View : public QTableView {
 public:
-    explicit View(QWidget* parent) : QTableView(parent), delegate_(new EditorDelegate(this)) {
+    View(const RowsModel* model, QWidget* parent)
+        : QTableView(parent), delegate_(new EditorDelegate(model, this)) {
         setItemDelegate(delegate_);
     }
 
@@ -44,7 +52,7 @@ private:
 };
 
 EditGrid::EditGrid(const QString& objectName, RowsModel* model, QWidget* parent)
-    : QWidget(parent), model_(model), frozen_(new View(this)), view_(new View(this)) {
+    : QWidget(parent), model_(model), frozen_(new View(model, this)), view_(new View(model, this)) {
     setObjectName(objectName);
     view_->setObjectName(objectName + QStringLiteral("View"));
     frozen_->setObjectName(objectName + QStringLiteral("Frozen"));

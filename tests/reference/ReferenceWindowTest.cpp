@@ -260,6 +260,19 @@ TEST_F(ReferenceWindowTest, EachNewRowTakesTheNameTypedRightAfterAdding) {
     }
 }
 
+// A cell editor takes no more than its table column holds, so what the user sees is stored.
+TEST_F(ReferenceWindowTest, ACellTakesNoMoreThanItsColumnHolds) {
+    ReferenceWindow* w = open("TInitDeptInfoForm");
+    click(w, "BitBtn1");
+    typeCell(w->grid(), 0, u("单位名称"), QString(60, u'部'));
+    const QLineEdit* editor = openEditor(w->grid()->view());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), QString(50, u'部'));
+    messages.expect(u("物品信息保存成功!可以按新增继续增加信息"));
+    click(w, "BitBtn2");
+    EXPECT_EQ(rowCount(u("部门信息"), u("单位名称 = ?"), {QString(50, u'部')}), 1);
+}
+
 // However a window is left (its close button, Esc, the close box), a pending row makes it ask:
 // No keeps the window open with the row, Yes drops the row. Esc in the grid drops the row.
 TEST_F(ReferenceWindowTest, LeavingWithAPendingRowAsksFirst) {
