@@ -31,13 +31,17 @@ private:
     mutable QPointer<QWidget> editor_;
 };
 
-// A table view that can hand an open editor's text to the model on request.
+// One part of the grid. It opens editors only for the columns it shows, hands an open
+// editor's text to the model on request, and leaves Tab out of a cell to the grid, which
+// moves along the whole row across both parts.
 class EditGrid::View : public QTableView {
 public:
-    View(const RowsModel* model, QWidget* parent)
-        : QTableView(parent), delegate_(new EditorDelegate(model, this)) {
+    View(EditGrid* grid, const RowsModel* model)
+        : QTableView(grid), grid_(grid), delegate_(new EditorDelegate(model, this)) {
         setItemDelegate(delegate_);
     }
+
+    using QTableView::edit;
 
     void commitOpenEditor() {
         if (state() != EditingState || !delegate_->openEditor())
@@ -47,12 +51,28 @@ public:
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+        return !isColumnHidden(index.column()) && QTableView::edit(index, trigger, event);
+    }
+
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        const bool next = hint == QAbstractItemDelegate::EditNextItem;
+        if (!next && hint != QAbstractItemDelegate::EditPreviousItem) {
+            QTableView::closeEditor(editor, hint);
+            return;
+        }
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        grid_->moveAlong(next);
+    }
+
 private:
+    EditGrid* grid_;
     EditorDelegate* delegate_;
 };
 
 EditGrid::EditGrid(const QString& objectName, RowsModel* model, QWidget* parent)
-    : QWidget(parent), model_(model), frozen_(new View(model, this)), view_(new View(model, this)) {
+    : QWidget(parent), model_(model), frozen_(new View(this, model)), view_(new View(this, model)) {
     setObjectName(objectName);
     view_->setObjectName(objectName + QStringLiteral("View"));
     frozen_->setObjectName(objectName + QStringLiteral("Frozen"));
@@ -142,16 +162,29 @@ void EditGrid::setCurrentRow(int row) {
 void EditGrid::focusColumn(const QString& column) {
     const int c = model_->columnIndex(column);
     const int row = currentRow();
-    if (c < 0 || row < 0)
-        return;
-    QTableView* view = viewOf(c);
-    const QModelIndex index = model_->index(row, c);
-    view->setFocus();
-    view->setCurrentIndex(index);
-    if (!view->indexWidget(index))
-        view->edit(index);
-    if (QWidget* editor = view->indexWidget(index))
+    if (c >= 0 && row >= 0)
+        focusCell(model_->index(row, c));
+}
+
+void EditGrid::focusCell(const QModelIndex& index) {
+    view_->setCurrentIndex(index);
+    // A pending row may have held the cursor: the focus goes where the cursor is.
+    const QModelIndex current = view_->currentIndex();
+    QTableView* view = viewOf(current.column());
+    if (!view->indexWidget(current))
+        view->edit(current);
+    if (QWidget* editor = view->indexWidget(current))
         editor->setFocus();
+    else
+        view->setFocus();
+}
+
+void EditGrid::moveAlong(bool forward) {
+    const QModelIndex current = view_->currentIndex();
+    const int columns = model_->columnCount();
+    const int cell = current.row() * columns + current.column() + (forward ? 1 : -1);
+    if (current.isValid() && cell >= 0 && cell < model_->rowCount() * columns)
+        focusCell(model_->index(cell / columns, cell % columns));
 }
 
 void EditGrid::commitEdits() {
@@ -164,6 +197,12 @@ bool EditGrid::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {
             emit escapePressed();
+            return true;
+        }
+        const bool backwards = key->key() == Qt::Key_Backtab ||
+                               (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ShiftModifier);
+        if (backwards || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier)) {
+            moveAlong(!backwards);
             return true;
         }
         if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12 &&

@@ -8,8 +8,9 @@ class QTableView;
 
 // The editable grid of the reference windows, over a RowsModel. The first columns can stay
 // in place while the others scroll sideways: they are a second view beside the scrolling
-// one, sharing its rows, selection and vertical scrolling. Esc, function keys and
-// double-clicks are reported to the window, which decides what they do.
+// one, sharing its rows, selection and vertical scrolling; Tab moves along a row's cells
+// across both parts. Esc, function keys and double-clicks are reported to the window, which
+// decides what they do.
 class EditGrid : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +44,10 @@ private:
     class View;
 
     void setUpView(View* view);
+    // Makes the cell current and gives it the focus, in its editor when it is editable.
+    void focusCell(const QModelIndex& index);
+    // Tab and Shift+Tab: the next or previous cell, on to the next row at the end of one.
+    void moveAlong(bool forward);
     // Columns as wide as their titles and the rows fetched, within a limit.
     void fitColumns();
 

@@ -123,4 +123,25 @@ TEST_F(ItemWindowTest, ASecondModifyReportsItIsAlreadyOn) {
     EXPECT_EQ(grid()->model()->rowCount(), 0);
 }
 
+// Tab leads from the item name in the fixed columns on into the scrolling ones and back.
+TEST_F(ItemWindowTest, TabMovesAlongTheRowAcrossTheFixedColumns) {
+    click(window_, "BitBtn1");
+    for (const char* text : {"螺栓", "盒装", "个"}) {
+        typeAtFocus(u(text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(grid()->view()->currentIndex().column(), grid()->model()->columnIndex(u("替换号码")));
+    EXPECT_TRUE(grid()->view()->isAncestorOf(QApplication::focusWidget()));
+    for (int back = 0; back < 3; ++back)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid()->view()->currentIndex().column(), grid()->model()->columnIndex(u("物品名称")));
+    EXPECT_TRUE(grid()->viewOf(0)->isAncestorOf(QApplication::focusWidget()));
+
+    messages.expect(u("物品信息保存成功!可以按新增继续增加物品资料"));
+    click(window_, "BitBtn2");
+    EXPECT_EQ(
+        rowCount(u("物品资料表"), u("物品名称 = '螺栓' AND 物品规格 = '盒装' AND 物品单位 = '个'")),
+        1);
+}
+
 } // namespace
