@@ -92,6 +92,9 @@ EditGrid::EditGrid(const QString& objectName, RowsModel* model, QWidget* parent)
             });
     connect(model_, &QAbstractItemModel::modelReset, this,
             [this] { setFrozenColumns(frozenColumns_); });
+    // A row added later (a new row, the next batch) may hold longer texts than those fitted.
+    connect(model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { widenColumns(first, last); });
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -133,16 +136,36 @@ void EditGrid::setFrozenColumns(int count) {
     fitColumns();
 }
 
+namespace {
+
+constexpr int WidestColumn = 280;
+
+} // namespace
+
 void EditGrid::fitColumns() {
-    constexpr int WidestColumn = 280;
-    int width = frozen_->frameWidth() * 2;
     for (int c = 0; c < model_->columnCount(); ++c) {
-        View* view = c < frozenColumns_ ? frozen_ : view_;
+        QTableView* view = viewOf(c);
         view->resizeColumnToContents(c);
         view->setColumnWidth(c, std::min(view->columnWidth(c), WidestColumn));
-        if (c < frozenColumns_)
-            width += view->columnWidth(c);
     }
+    fitFrozenPart();
+}
+
+void EditGrid::widenColumns(int firstRow, int lastRow) {
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        QTableView* view = viewOf(c);
+        int needed = view->columnWidth(c);
+        for (int row = firstRow; row <= lastRow; ++row)
+            needed = std::max(needed, view->sizeHintForIndex(model_->index(row, c)).width() + 1);
+        view->setColumnWidth(c, std::min(needed, std::max(view->columnWidth(c), WidestColumn)));
+    }
+    fitFrozenPart();
+}
+
+void EditGrid::fitFrozenPart() {
+    int width = frozen_->frameWidth() * 2;
+    for (int c = 0; c < frozenColumns_; ++c)
+        width += frozen_->columnWidth(c);
     frozen_->setFixedWidth(width);
     frozen_->setVisible(frozenColumns_ > 0);
 }

@@ -50,6 +50,10 @@ private:
     void moveAlong(bool forward);
     // Columns as wide as their titles and the rows fetched, within a limit.
     void fitColumns();
+    // Rows added later (a new row, the next batch) widen the columns their texts need.
+    void widenColumns(int firstRow, int lastRow);
+    // The fixed part as wide as its columns.
+    void fitFrozenPart();
 
     RowsModel* model_;
     View* frozen_;

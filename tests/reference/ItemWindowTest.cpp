@@ -5,6 +5,7 @@
 #include "store/Sql.h"
 #include "support/TestDatabase.h"
 
+#include <QHeaderView>
 #include <QPointer>
 
 namespace {
@@ -142,6 +143,23 @@ TEST_F(ItemWindowTest, TabMovesAlongTheRowAcrossTheFixedColumns) {
     EXPECT_EQ(
         rowCount(u("物品资料表"), u("物品名称 = '螺栓' AND 物品规格 = '盒装' AND 物品单位 = '个'")),
         1);
+}
+
+// A new item's number shows whole even where the list was fitted to its title alone (an empty
+// category) and the digits of the cells are wider than the title.
+TEST_F(ItemWindowTest, ANewItemsNumberIsNotCutOff) {
+    window_->masterList()->setCurrentRow(1);
+    QTableView* fixedPart = grid()->viewOf(0);
+    fixedPart->horizontalHeader()->setFont(fixedPart->font());
+    QFont wide = fixedPart->font();
+    wide.setPointSize(wide.pointSize() * 2);
+    fixedPart->setFont(wide);
+    click(window_, "BitBtn1");
+    const QModelIndex number = grid()->model()->index(0, 0);
+    EXPECT_EQ(number.data().toString(), u("0020001"));
+    EXPECT_GE(fixedPart->columnWidth(0), fixedPart->sizeHintForIndex(number).width());
+    EXPECT_GE(fixedPart->width(),
+              fixedPart->columnWidth(0) + fixedPart->columnWidth(1) + fixedPart->columnWidth(2));
 }
 
 } // namespace
