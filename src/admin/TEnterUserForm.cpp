@@ -52,6 +52,7 @@ TEnterUserForm::TEnterUserForm(QWidget* parent)
                  repeatEdit_);
     form->addRow(buddyLabel(QStringLiteral("Label5"), QStringLiteral("操作员类别"), roleBox_),
                  roleBox_);
+    roleBox_->lineEdit()->setAccessibleName(roleBox_->accessibleName());
 
     auto* add = commandButton(QStringLiteral("BitBtn1"), QStringLiteral("新增"), this);
     auto* save = commandButton(QStringLiteral("BitBtn2"), QStringLiteral("保存"), this);

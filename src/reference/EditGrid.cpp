@@ -126,6 +126,12 @@ QTableView* EditGrid::viewOf(int column) const {
     return column < frozenColumns_ ? frozen_ : view_;
 }
 
+void EditGrid::setListName(const QString& name) {
+    for (QWidget* part : std::initializer_list<QWidget*>{this, view_, frozen_})
+        part->setAccessibleName(name);
+    frozen_->setAccessibleDescription(QStringLiteral("固定列"));
+}
+
 void EditGrid::setFrozenColumns(int count) {
     frozenColumns_ = std::clamp(count, 0, model_->columnCount());
     for (int c = 0; c < model_->columnCount(); ++c) {

@@ -20,6 +20,8 @@ public:
     QTableView* view() const; // the scrolling part
     QTableView* viewOf(int column) const;
     void setFrozenColumns(int count);
+    // Names both parts after the list they show, for screen readers and UI automation.
+    void setListName(const QString& name);
 
     int currentRow() const; // -1 when there is none
     void setCurrentRow(int row);

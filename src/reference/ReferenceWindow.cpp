@@ -33,11 +33,12 @@ ReferenceWindow::ReferenceWindow(QWidget* parent, const ReferenceWindowKind& kin
     if (kind.master) {
         master_ = new DataGrid(kind.master->gridName, kind.master->columns, this);
         master_->setMaximumWidth(260);
+        master_->view()->setAccessibleName(kind.master->listName);
         grids->addWidget(master_);
         connect(master_, &DataGrid::currentRowChanged, this, [this] { showRowsOfMaster(); });
     }
     grids->addWidget(grid_, 1);
-    grid_->setAccessibleName(kind.caption);
+    grid_->setListName(kind.listName);
 
     for (QPushButton* b : {addButton_, saveButton_, deleteButton_, closeButton_})
         buttons_->addWidget(b);

@@ -7,6 +7,7 @@
 #include "platform/widgets/WindowParts.h"
 
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,6 +26,7 @@ TListLibBoxToProObjecForm::TListLibBoxToProObjecForm(QWidget* parent)
       list_(new DataGrid(
           QStringLiteral("DBGridEh1"),
           {column("仓库编号"), column("仓库名称"), column("仓库用途"), column("仓管员")}, this)) {
+    list_->view()->setAccessibleName(QStringLiteral("仓库清单"));
     auto* close = commandButton(QStringLiteral("BitBtn1"), QStringLiteral("退出"), this);
     auto* status = new StatusPanels(
         QStringLiteral("StatusBar1"),

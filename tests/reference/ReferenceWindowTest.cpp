@@ -1,8 +1,11 @@
 #include "reference/ReferenceWindow.h"
 #include "WindowDriver.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/support/AccessibleNames.h"
 #include "platform/widgets/support/ScriptedUi.h"
 #include "reference/ReferenceWindows.h"
+#include "reference/TListBinessNoteForm.h"
+#include "reference/TListLibBoxToProObjecForm.h"
 #include "store/Session.h"
 #include "store/Sql.h"
 #include "support/TestDatabase.h"
@@ -271,6 +274,27 @@ TEST_F(ReferenceWindowTest, ACellTakesNoMoreThanItsColumnHolds) {
     messages.expect(u("物品信息保存成功!可以按新增继续增加信息"));
     click(w, "BitBtn2");
     EXPECT_EQ(rowCount(u("部门信息"), u("单位名称 = ?"), {QString(50, u'部')}), 1);
+}
+
+// Screen readers and UI automation find every control of these windows by a name: the label
+// beside it, its caption, or for a grid (both its parts) the list it shows.
+TEST_F(ReferenceWindowTest, EveryControlHasAName) {
+    addWarehouse("01", "一库");
+    Sql::insert(u("物品类别"), {{u("物品分类编号"), u("001")}, {u("物品类别"), u("五金")}});
+    QList<QDialog*> windows;
+    for (const char* className :
+         {"TInitLibBoxInfoForm", "TInitStorageInfoForm", "TInitProdObjectInfoForm",
+          "TInitProduceInfoForm", "TInitDeptInfoForm", "TInitClientInfoForm", "TInitBessInfoForm",
+          "TInitCompanyInfoForm"})
+        windows << createReferenceWindow(u(className), nullptr);
+    windows << new TListLibBoxToProObjecForm(nullptr)
+            << new TListBinessNoteForm(nullptr, u("入库单"));
+    for (QDialog* w : windows) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        showActive(w);
+        EXPECT_EQ(unnamedControls(w).toStdString(), "");
+        delete w;
+    }
 }
 
 // However a window is left (its close button, Esc, the close box), a pending row makes it ask:
