@@ -1,18 +1,17 @@
 #include "admin/AdministratorCheck.h"
 
 #include "admin/OperatorRoles.h"
+#include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/Messages.h"
 #include "store/Session.h"
-#include "store/StoreError.h"
 
 bool requireAdministrator(QWidget* parent, const QString& message) {
-    try {
-        if (OperatorRoles::isAdministrator(Session::operatorName()))
-            return true;
-    } catch (const StoreError& e) {
-        Messages::error(parent, e.message());
+    bool administrator = false;
+    if (!runAction(parent, [&administrator] {
+            administrator = OperatorRoles::isAdministrator(Session::operatorName());
+        }))
         return false;
-    }
-    Messages::guidance(parent, message);
-    return false;
+    if (!administrator)
+        Messages::guidance(parent, message);
+    return administrator;
 }

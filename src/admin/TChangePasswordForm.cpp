@@ -2,12 +2,12 @@
 
 #include "admin/LeavingBox.h"
 #include "admin/Operators.h"
+#include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/EnterFocusChain.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/WindowParts.h"
 #include "store/Session.h"
-#include "store/StoreError.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -85,11 +85,9 @@ bool TChangePasswordForm::eventFilter(QObject* watched, QEvent* event) {
 
 bool TChangePasswordForm::oldPasswordAccepted() {
     bool accepted = false;
-    try {
+    runAction(this, [this, &accepted] {
         accepted = Operators::passwordMatches(Session::operatorName(), oldEdit_->text());
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+    });
     if (accepted) {
         errorLabel_->clear();
         return true;
@@ -119,11 +117,10 @@ void TChangePasswordForm::save() {
     // slip through.
     if (!oldPasswordAccepted() || !repeatAccepted())
         return;
-    try {
-        Operators::changePassword(Session::operatorName(), oldEdit_->text(), repeatEdit_->text());
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
+    if (!runAction(this, [this] {
+            Operators::changePassword(Session::operatorName(), oldEdit_->text(),
+                                      repeatEdit_->text());
+        }))
         return;
-    }
     Messages::guidance(this, QStringLiteral("密码修改成功!下次登录时请使用新的密码!!"));
 }

@@ -2,11 +2,11 @@
 
 #include "admin/LeavingBox.h"
 #include "admin/Operators.h"
+#include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/EnterFocusChain.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/WindowParts.h"
-#include "store/StoreError.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -52,6 +52,7 @@ TEnterUserForm::TEnterUserForm(QWidget* parent)
                  repeatEdit_);
     form->addRow(buddyLabel(QStringLiteral("Label5"), QStringLiteral("操作员类别"), roleBox_),
                  roleBox_);
+    roleBox_->lineEdit()->setAccessibleName(roleBox_->accessibleName());
 
     auto* add = commandButton(QStringLiteral("BitBtn1"), QStringLiteral("新增"), this);
     auto* save = commandButton(QStringLiteral("BitBtn2"), QStringLiteral("保存"), this);
@@ -72,12 +73,8 @@ TEnterUserForm::TEnterUserForm(QWidget* parent)
 }
 
 void TEnterUserForm::proposeCode() {
-    try {
-        codeEdit_->setText(Operators::nextCode());
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
+    if (!runAction(this, [this] { codeEdit_->setText(Operators::nextCode()); }))
         return;
-    }
     nameEdit_->setFocus();
     for (QLineEdit* e : {passwordEdit_, nameEdit_, repeatEdit_})
         e->clear();
@@ -98,12 +95,8 @@ void TEnterUserForm::save() {
         Messages::guidance(this, QStringLiteral("请输入完整的操作员的资料,再按本按钮进行保存!"));
         return;
     }
-    try {
-        Operators::add(op);
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
+    if (!runAction(this, [&op] { Operators::add(op); }))
         return;
-    }
     for (QLineEdit* e : {codeEdit_, nameEdit_, passwordEdit_, repeatEdit_})
         e->clear();
     codeEdit_->setFocus();

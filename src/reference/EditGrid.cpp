@@ -3,33 +3,45 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-// Remembers the cell editor it opened, so that the view can commit it on request.
+// Remembers the cell editor it opened, so that the view can commit it on request. A text
+// editor stops at the width of its table column, so the user sees what will be stored.
 class EditorDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    EditorDelegate(const RowsModel* model, QObject* parent)
+        : QStyledItemDelegate(parent), model_(model) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         editor_ = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* edit = qobject_cast<QLineEdit*>(editor_);
+        if (const int width = model_->textWidth(index.column()); edit && width > 0)
+            edit->setMaxLength(width);
         return editor_;
     }
     QWidget* openEditor() const { return editor_; }
 
 private:
+    const RowsModel* model_;
     mutable QPointer<QWidget> editor_;
 };
 
-// A table view that can hand an open editor's text to the model on request.
+// One part of the grid. It opens editors only for the columns it shows, hands an open
+// editor's text to the model on request, and leaves Tab out of a cell to the grid, which
+// moves along the whole row across both parts.
 class EditGrid::View : public QTableView {
 public:
-    explicit View(QWidget* parent) : QTableView(parent), delegate_(new EditorDelegate(this)) {
+    View(EditGrid* grid, const RowsModel* model)
+        : QTableView(grid), grid_(grid), delegate_(new EditorDelegate(model, this)) {
         setItemDelegate(delegate_);
     }
+
+    using QTableView::edit;
 
     void commitOpenEditor() {
         if (state() != EditingState || !delegate_->openEditor())
@@ -39,12 +51,28 @@ public:
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+        return !isColumnHidden(index.column()) && QTableView::edit(index, trigger, event);
+    }
+
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        const bool next = hint == QAbstractItemDelegate::EditNextItem;
+        if (!next && hint != QAbstractItemDelegate::EditPreviousItem) {
+            QTableView::closeEditor(editor, hint);
+            return;
+        }
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        grid_->moveAlong(next);
+    }
+
 private:
+    EditGrid* grid_;
     EditorDelegate* delegate_;
 };
 
 EditGrid::EditGrid(const QString& objectName, RowsModel* model, QWidget* parent)
-    : QWidget(parent), model_(model), frozen_(new View(this)), view_(new View(this)) {
+    : QWidget(parent), model_(model), frozen_(new View(this, model)), view_(new View(this, model)) {
     setObjectName(objectName);
     view_->setObjectName(objectName + QStringLiteral("View"));
     frozen_->setObjectName(objectName + QStringLiteral("Frozen"));
@@ -64,6 +92,9 @@ EditGrid::EditGrid(const QString& objectName, RowsModel* model, QWidget* parent)
             });
     connect(model_, &QAbstractItemModel::modelReset, this,
             [this] { setFrozenColumns(frozenColumns_); });
+    // A row added later (a new row, the next batch) may hold longer texts than those fitted.
+    connect(model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { widenColumns(first, last); });
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -95,6 +126,12 @@ QTableView* EditGrid::viewOf(int column) const {
     return column < frozenColumns_ ? frozen_ : view_;
 }
 
+void EditGrid::setListName(const QString& name) {
+    for (QWidget* part : std::initializer_list<QWidget*>{this, view_, frozen_})
+        part->setAccessibleName(name);
+    frozen_->setAccessibleDescription(QStringLiteral("固定列"));
+}
+
 void EditGrid::setFrozenColumns(int count) {
     frozenColumns_ = std::clamp(count, 0, model_->columnCount());
     for (int c = 0; c < model_->columnCount(); ++c) {
@@ -105,16 +142,36 @@ void EditGrid::setFrozenColumns(int count) {
     fitColumns();
 }
 
+namespace {
+
+constexpr int WidestColumn = 280;
+
+} // namespace
+
 void EditGrid::fitColumns() {
-    constexpr int WidestColumn = 280;
-    int width = frozen_->frameWidth() * 2;
     for (int c = 0; c < model_->columnCount(); ++c) {
-        View* view = c < frozenColumns_ ? frozen_ : view_;
+        QTableView* view = viewOf(c);
         view->resizeColumnToContents(c);
         view->setColumnWidth(c, std::min(view->columnWidth(c), WidestColumn));
-        if (c < frozenColumns_)
-            width += view->columnWidth(c);
     }
+    fitFrozenPart();
+}
+
+void EditGrid::widenColumns(int firstRow, int lastRow) {
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        QTableView* view = viewOf(c);
+        int needed = view->columnWidth(c);
+        for (int row = firstRow; row <= lastRow; ++row)
+            needed = std::max(needed, view->sizeHintForIndex(model_->index(row, c)).width() + 1);
+        view->setColumnWidth(c, std::min(needed, std::max(view->columnWidth(c), WidestColumn)));
+    }
+    fitFrozenPart();
+}
+
+void EditGrid::fitFrozenPart() {
+    int width = frozen_->frameWidth() * 2;
+    for (int c = 0; c < frozenColumns_; ++c)
+        width += frozen_->columnWidth(c);
     frozen_->setFixedWidth(width);
     frozen_->setVisible(frozenColumns_ > 0);
 }
@@ -134,11 +191,29 @@ void EditGrid::setCurrentRow(int row) {
 void EditGrid::focusColumn(const QString& column) {
     const int c = model_->columnIndex(column);
     const int row = currentRow();
-    if (c < 0 || row < 0)
-        return;
-    QTableView* view = viewOf(c);
-    view->setCurrentIndex(model_->index(row, c));
-    view->setFocus();
+    if (c >= 0 && row >= 0)
+        focusCell(model_->index(row, c));
+}
+
+void EditGrid::focusCell(const QModelIndex& index) {
+    view_->setCurrentIndex(index);
+    // A pending row may have held the cursor: the focus goes where the cursor is.
+    const QModelIndex current = view_->currentIndex();
+    QTableView* view = viewOf(current.column());
+    if (!view->indexWidget(current))
+        view->edit(current);
+    if (QWidget* editor = view->indexWidget(current))
+        editor->setFocus();
+    else
+        view->setFocus();
+}
+
+void EditGrid::moveAlong(bool forward) {
+    const QModelIndex current = view_->currentIndex();
+    const int columns = model_->columnCount();
+    const int cell = current.row() * columns + current.column() + (forward ? 1 : -1);
+    if (current.isValid() && cell >= 0 && cell < model_->rowCount() * columns)
+        focusCell(model_->index(cell / columns, cell % columns));
 }
 
 void EditGrid::commitEdits() {
@@ -151,6 +226,12 @@ bool EditGrid::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {
             emit escapePressed();
+            return true;
+        }
+        const bool backwards = key->key() == Qt::Key_Backtab ||
+                               (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ShiftModifier);
+        if (backwards || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier)) {
+            moveAlong(!backwards);
             return true;
         }
         if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12 &&

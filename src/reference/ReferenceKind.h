@@ -17,18 +17,20 @@ struct LogText {
 };
 
 // What the reference windows need to know of the rows they keep: the table, the kind of
-// row within a shared table, how a new row is numbered, what is logged, and which text
-// must not repeat.
+// row within a shared table, how a new row is numbered, what is logged, which text must
+// not repeat and which must not be left empty.
 struct ReferenceKind {
-    QString table;
-    QString kindColumn; // empty when the rows are the whole table
-    QString kindValue;
-    QString codeColumn; // empty when the rows have no code of ours
-    std::optional<CodeRule> codeRule;
-    LogText addedLog;
-    LogText deletedLog;
-    QString uniqueColumn; // a text that must not repeat, checked before it is stored
-    QString duplicateMessage;
+    QString table{};
+    QString kindColumn{}; // empty when the rows are the whole table
+    QString kindValue{};
+    QString codeColumn{}; // empty when the rows have no code of ours
+    std::optional<CodeRule> codeRule{};
+    LogText addedLog{};
+    LogText deletedLog{};
+    QString uniqueColumn{}; // a text that must not repeat, checked before it is stored
+    QString duplicateMessage{};
+    QString nameColumn{}; // a text no row may be stored without
+    QString nameMissing{};
 };
 
 namespace ReferenceKinds {

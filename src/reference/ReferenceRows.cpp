@@ -33,6 +33,7 @@ Row ReferenceRows::read(qint64 rowId) const {
 qint64 ReferenceRows::add(Row row) const {
     if (!kind_.kindColumn.isEmpty())
         row.insert(kind_.kindColumn, kind_.kindValue);
+    refuseNameless(row, true);
     refuseDuplicate(row, -1);
     Transaction transaction;
     const qint64 rowId = Sql::insert(kind_.table, valuesOf(row));
@@ -43,6 +44,7 @@ qint64 ReferenceRows::add(Row row) const {
 }
 
 void ReferenceRows::change(qint64 rowId, const Row& row) const {
+    refuseNameless(row, false);
     refuseDuplicate(row, rowId);
     if (!row.isEmpty())
         Sql::update(kind_.table, valuesOf(row), QStringLiteral("rowid = ?"), {rowId});
@@ -76,4 +78,11 @@ void ReferenceRows::refuseDuplicate(const Row& row, qint64 exceptRowId) const {
                     {stored, exceptRowId});
     if (clash.isValid())
         throw DuplicateEntry(kind_.duplicateMessage);
+}
+
+void ReferenceRows::refuseNameless(const Row& row, bool isNew) const {
+    if (kind_.nameColumn.isEmpty() || (!isNew && !row.contains(kind_.nameColumn)))
+        return;
+    if (row.value(kind_.nameColumn).toString().trimmed().isEmpty())
+        throw MissingName(kind_.nameMissing);
 }

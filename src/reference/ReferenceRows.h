@@ -10,6 +10,12 @@ public:
     using StoreError::StoreError;
 };
 
+// A row lacks the text no row of its kind may be stored without; carries the kind's message.
+class MissingName : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 // Reads and writes the rows of one reference kind. Rows are identified by their rowid, so
 // tables without a key of their own (bins, summaries) are handled alike. Each change is
 // stored together with its log row.
@@ -39,6 +45,8 @@ public:
 
 private:
     void refuseDuplicate(const Row& row, qint64 exceptRowId) const;
+    // A new row must carry the name; an edit must not blank it.
+    void refuseNameless(const Row& row, bool isNew) const;
 
     const ReferenceKind& kind_;
 };

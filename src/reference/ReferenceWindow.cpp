@@ -1,15 +1,16 @@
 #include "reference/ReferenceWindow.h"
 
 #include "admin/AdministratorCheck.h"
+#include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/EnterFocusChain.h"
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/StatusPanels.h"
 #include "platform/widgets/WindowParts.h"
 #include "reference/Parties.h"
+#include "reference/UnsavedWork.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -32,11 +33,12 @@ ReferenceWindow::ReferenceWindow(QWidget* parent, const ReferenceWindowKind& kin
     if (kind.master) {
         master_ = new DataGrid(kind.master->gridName, kind.master->columns, this);
         master_->setMaximumWidth(260);
+        master_->view()->setAccessibleName(kind.master->listName);
         grids->addWidget(master_);
         connect(master_, &DataGrid::currentRowChanged, this, [this] { showRowsOfMaster(); });
     }
     grids->addWidget(grid_, 1);
-    grid_->setAccessibleName(kind.caption);
+    grid_->setListName(kind.listName);
 
     for (QPushButton* b : {addButton_, saveButton_, deleteButton_, closeButton_})
         buttons_->addWidget(b);
@@ -59,15 +61,13 @@ ReferenceWindow::ReferenceWindow(QWidget* parent, const ReferenceWindowKind& kin
     EnterFocusChain::install(this, {grid_->view(), addButton_});
 
     grid_->setFrozenColumns(kind.frozenColumns);
-    try {
+    runAction(this, [this] {
         if (master_) {
-            master_->setQuery(kind.master->statement);
+            master_->setQuery(kind_.master->statement);
             master_->setCurrentRow(0);
         }
         reloadRows();
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+    });
     setBrowsing();
 }
 
@@ -86,11 +86,7 @@ void ReferenceWindow::reloadRows() {
 
 void ReferenceWindow::showRowsOfMaster() {
     setBrowsing();
-    try {
-        reloadRows();
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+    runAction(this, [this] { reloadRows(); });
 }
 
 void ReferenceWindow::setEditing(bool newRow) {
@@ -119,12 +115,8 @@ void ReferenceWindow::addRow() {
     if (master_ && master_->currentRow() < 0)
         return;
     Row values;
-    try {
-        values = newRowValues();
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
+    if (!runAction(this, [&] { values = newRowValues(); }))
         return;
-    }
     const int row = model_->appendRow(values);
     setEditing(true);
     grid_->setCurrentRow(row);
@@ -149,22 +141,16 @@ void ReferenceWindow::saveRow() {
     if (row < 0)
         return;
     std::optional<qint64> stored;
-    try {
-        stored = storeRow(row);
-    } catch (const DuplicateEntry& e) {
-        Messages::guidance(this, e.message());
-        if (kind_.duplicateDropsRow) {
-            escape();
-            grid_->setFocus();
-        } else {
-            model_->setValue(row, kind_.rows->uniqueColumn, QString());
-            grid_->focusColumn(kind_.rows->uniqueColumn);
+    runAction(this, [&] {
+        try {
+            stored = storeRow(row);
+        } catch (const DuplicateEntry& e) {
+            refuseDuplicate(row, e.message());
+        } catch (const MissingName& e) {
+            Messages::guidance(this, e.message());
+            grid_->focusColumn(kind_.rows->nameColumn);
         }
-        return;
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-        return;
-    }
+    });
     if (!stored)
         return;
     // Read-only first, so that the row made current opens no editor.
@@ -173,18 +159,25 @@ void ReferenceWindow::saveRow() {
     showSaved();
 }
 
+void ReferenceWindow::refuseDuplicate(int row, const QString& message) {
+    Messages::guidance(this, message);
+    if (kind_.duplicateDropsRow) {
+        escape();
+        grid_->setFocus();
+    } else {
+        model_->setValue(row, kind_.rows->uniqueColumn, QString());
+        grid_->focusColumn(kind_.rows->uniqueColumn);
+    }
+}
+
 void ReferenceWindow::showSaved() {
     if (!kind_.saved.text.isEmpty())
         kind_.saved.show(this);
 }
 
 void ReferenceWindow::showStoredRow(qint64 rowId) {
-    try {
-        reloadRows();
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
+    if (!runAction(this, [this] { reloadRows(); }))
         return;
-    }
     int row = rowId < 0 ? -1 : model_->rowOfId(rowId);
     while (row < 0 && rowId >= 0 && model_->canFetchMore({})) {
         model_->fetchMore({});
@@ -209,11 +202,7 @@ void ReferenceWindow::deleteRow() {
             kind_.nothingToDelete.show(this);
         return;
     }
-    try {
-        removeRow(row);
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+    runAction(this, [this, row] { removeRow(row); });
     setBrowsing();
     showStoredRow(model_->rowId(std::max(row - 1, 0)));
 }
@@ -231,13 +220,10 @@ void ReferenceWindow::leaveRow(int row, int previous) {
         return;
     bool stays = model_->pendingIsNew() || !kind_.postsWhenLeavingRow;
     if (!stays) {
-        try {
+        stays = !runAction(this, [this, previous] {
             rows_.change(model_->rowId(previous), model_->pendingValues());
             model_->keepPending();
-        } catch (const StoreError& e) {
-            Messages::error(this, e.message());
-            stays = true;
-        }
+        });
     }
     if (stays && row != previous) {
         // The pending row is stored only by 保存 (or dropped by Esc): the cursor stays.
@@ -247,23 +233,19 @@ void ReferenceWindow::leaveRow(int row, int previous) {
     }
 }
 
-void ReferenceWindow::keyPressEvent(QKeyEvent* event) {
-    // Esc does not close these windows; it drops what is pending.
-    if (event->key() == Qt::Key_Escape) {
-        escape();
-        return;
-    }
-    ModalWindow::keyPressEvent(event);
+bool ReferenceWindow::mayClose() {
+    grid_->commitEdits();
+    if (model_->pendingRow() < 0)
+        return true;
+    if (!confirmDropUnsaved(this))
+        return false;
+    escape();
+    return true;
 }
 
 void ReferenceWindow::done(int result) {
     model_->discardPending();
-    if (kind_.removesNamelessOnClose) {
-        try {
-            Parties::removeNameless();
-        } catch (const StoreError& e) {
-            Messages::error(this, e.message());
-        }
-    }
+    if (kind_.removesNamelessOnClose)
+        runAction(this, [] { Parties::removeNameless(); });
     ModalWindow::done(result);
 }

@@ -37,11 +37,11 @@ protected:
     // last row), or nullopt when nothing was stored and the row stays pending.
     virtual std::optional<qint64> storeRow(int row);
     virtual void removeRow(int row);
-    // Esc in the grid (or in a window that reacts to it anywhere).
+    // Esc in the grid: the pending row is dropped.
     virtual void escape();
     virtual void showSaved();
-
-    void keyPressEvent(QKeyEvent* event) override;
+    // A pending row is unsaved work: closing asks first and drops it on Yes.
+    bool mayClose() override;
 
     void reloadRows();
     void showRowsOfMaster();
@@ -63,6 +63,8 @@ protected:
 
 private:
     void leaveRow(int row, int previous);
+    // A text that must not repeat was entered again: say so, then drop the row or clear it.
+    void refuseDuplicate(int row, const QString& message);
 
     QHBoxLayout* buttons_;
     bool returning_ = false;

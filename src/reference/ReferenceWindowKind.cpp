@@ -57,6 +57,7 @@ ReferenceWindowKind party(bool supplier) {
     kind.removesNamelessOnClose = true;
     if (supplier) {
         kind.className = u("TInitClientInfoForm");
+        kind.listName = u("供销商信息");
         kind.caption = u("供销商信息初始化");
         kind.hint = u("按新增增加供销商信息!");
         kind.columns = columns({{"单位编号", "公司编号"},
@@ -74,6 +75,7 @@ ReferenceWindowKind party(bool supplier) {
         kind.deleteQuestion = u("您真的要删除该供销商信息吗？");
     } else {
         kind.className = u("TInitDeptInfoForm");
+        kind.listName = u("部门信息");
         kind.caption = u("部门信息初始化");
         kind.hint = u("按新增将增加部门信息,然后按保存对新增信息进行保存!");
         kind.columns = columns({{"单位编号", "部门编号"},
@@ -95,6 +97,7 @@ const ReferenceWindowKind& categories() {
     static const ReferenceWindowKind kind = [] {
         ReferenceWindowKind k;
         k.className = u("TInitProdObjectInfoForm");
+        k.listName = u("物品类别");
         k.caption = u("物品类别初始化");
         k.hint = u("双击物品类别所在行选择该类别物品存放的仓库!");
         k.rows = &ReferenceKinds::categories();
@@ -117,6 +120,7 @@ const ReferenceWindowKind& warehouses() {
     static const ReferenceWindowKind kind = [] {
         ReferenceWindowKind k;
         k.className = u("TInitLibBoxInfoForm");
+        k.listName = u("仓库信息");
         k.caption = u("仓库信息初始化");
         k.hint = u("按新增新增仓库!");
         k.rows = &ReferenceKinds::warehouses();
@@ -143,6 +147,7 @@ const ReferenceWindowKind& bins() {
     static const ReferenceWindowKind kind = [] {
         ReferenceWindowKind k;
         k.className = u("TInitStorageInfoForm");
+        k.listName = u("仓位信息");
         k.caption = u("仓位初始化");
         k.hint = u("新增仓位后一定要按保存，否则信息将会掉失。");
         k.rows = &ReferenceKinds::bins();
@@ -156,6 +161,7 @@ const ReferenceWindowKind& bins() {
         k.nothingToDelete = {u("没有仓位可以删除，请检查！"), Note::Style::Plain, {}};
         k.master =
             MasterList{u("DBGrid1"),
+                       u("仓库信息"),
                        {listColumn("仓库编号", "仓库编号"), listColumn("仓库名称", "仓库名称")},
                        u("SELECT * FROM 仓库信息表 ORDER BY 仓库编号"),
                        u("仓库编号"),
@@ -180,6 +186,7 @@ const ReferenceWindowKind& summaries() {
     static const ReferenceWindowKind kind = [] {
         ReferenceWindowKind k;
         k.className = u("TInitBessInfoForm");
+        k.listName = u("摘要信息");
         k.caption = u("摘要信息初始化");
         k.hint = u("可设置工程项目、生产单号作常用摘要。");
         k.rows = &ReferenceKinds::summaries();
@@ -200,6 +207,7 @@ const ReferenceWindowKind& summaryPicker() {
     static const ReferenceWindowKind kind = [] {
         ReferenceWindowKind k = summaries();
         k.className = u("TListBinessNoteForm");
+        k.listName = u("摘要列表");
         k.caption = u("摘要列表");
         k.hint = u("双击列表对应项加入!");
         k.gridName = u("DBGrid1");
@@ -218,6 +226,7 @@ const ReferenceWindowKind& items() {
     static const ReferenceWindowKind kind = [] {
         ReferenceWindowKind k;
         k.className = u("TInitProduceInfoForm");
+        k.listName = u("物品资料");
         k.caption = u("物品资料设置");
         k.rows = &ReferenceKinds::items();
         k.hint = u("单击选中某物品再按新增，可复制物品资料。新增物品资料后请按保存。");
@@ -250,6 +259,7 @@ const ReferenceWindowKind& items() {
         k.nothingToDelete = NoRecordToDelete;
         k.master =
             MasterList{u("DBGrid1"),
+                       u("物品类别"),
                        {listColumn("物品分类编号", "编号"), listColumn("物品类别", "物品类别")},
                        u("SELECT * FROM 物品类别 ORDER BY 物品分类编号"),
                        u("物品类别"),

@@ -24,6 +24,7 @@ struct Note {
 // (warehouse → bins, category → items).
 struct MasterList {
     QString gridName;
+    QString listName; // what assistive technology calls the list
     GridColumns columns;
     QString statement;
     QString linkField;    // the master's field that selects the rows
@@ -38,6 +39,7 @@ struct ReferenceWindowKind {
     QString hint;
     const ReferenceKind* rows = nullptr;
     QString gridName = QStringLiteral("DBGridEh1");
+    QString listName; // what assistive technology calls the grid
     QList<RowsModel::Column> columns;
     QString orderBy;
     QStringList editable;            // columns of stored rows the user may edit

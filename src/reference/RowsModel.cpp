@@ -1,5 +1,7 @@
 #include "reference/RowsModel.h"
 
+#include "store/Schema.h"
+
 #include <QSqlRecord>
 
 namespace {
@@ -56,6 +58,11 @@ int RowsModel::columnIndex(const QString& name) const {
         if (columns_[i].column == name)
             return i;
     return -1;
+}
+
+int RowsModel::textWidth(int column) const {
+    const ColumnDef* def = tableDef(table_).column(columnName(column));
+    return def && def->kind == ColumnKind::Text ? def->width : 0;
 }
 
 qint64 RowsModel::rowId(int row) const {

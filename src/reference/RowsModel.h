@@ -29,6 +29,8 @@ public:
     void setEditableColumns(QStringList columns);
     QString columnName(int column) const;
     int columnIndex(const QString& name) const;
+    // How many characters the column's table column holds; 0 when it is not text.
+    int textWidth(int column) const;
 
     qint64 rowId(int row) const;     // -1 for a pending new row
     Row row(int row) const;          // every column of the table, pending edits included

@@ -1,13 +1,13 @@
 #include "reference/TInitCompanyInfoForm.h"
 
+#include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/EnterFocusChain.h"
 #include "platform/widgets/Labels.h"
-#include "platform/widgets/Messages.h"
 #include "platform/widgets/StatusPanels.h"
 #include "platform/widgets/WindowParts.h"
 #include "reference/CompanyInfo.h"
+#include "reference/UnsavedWork.h"
 #include "store/Schema.h"
-#include "store/StoreError.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -26,11 +26,7 @@ TInitCompanyInfoForm::TInitCompanyInfoForm(QWidget* parent)
                   {"公司电话", "公司电话"}, {"公司电传", "公司传真"}, {"公司帐号", "公司帐号"}};
     auto* form = new QFormLayout;
     Row stored;
-    try {
-        stored = CompanyInfo::load();
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+    runAction(this, [&stored] { stored = CompanyInfo::load(); });
     QList<QWidget*> chain;
     for (int i = 0; i < int(std::size(fields)); ++i) {
         const QString column = QString::fromUtf8(fields[i].column);
@@ -66,9 +62,14 @@ void TInitCompanyInfoForm::save() {
     Row values;
     for (const Box& box : boxes_)
         values.insert(box.column, box.edit->text());
-    try {
-        CompanyInfo::save(values);
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+    if (!runAction(this, [&values] { CompanyInfo::save(values); }))
+        return;
+    for (const Box& box : boxes_)
+        box.edit->setModified(false);
+}
+
+bool TInitCompanyInfoForm::mayClose() {
+    const bool changed = std::any_of(boxes_.cbegin(), boxes_.cend(),
+                                     [](const Box& box) { return box.edit->isModified(); });
+    return !changed || confirmDropUnsaved(this);
 }

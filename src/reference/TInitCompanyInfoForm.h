@@ -14,6 +14,10 @@ public:
 
     void save();
 
+protected:
+    // Boxes changed since the last 保存 are unsaved work: closing asks first.
+    bool mayClose() override;
+
 private:
     struct Box {
         QString column;

@@ -1,13 +1,13 @@
 #include "reference/TListLibBoxToProObjecForm.h"
 
+#include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/DataGrid.h"
-#include "platform/widgets/Messages.h"
 #include "platform/widgets/ModalRunner.h"
 #include "platform/widgets/StatusPanels.h"
 #include "platform/widgets/WindowParts.h"
-#include "store/StoreError.h"
 
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,6 +26,7 @@ TListLibBoxToProObjecForm::TListLibBoxToProObjecForm(QWidget* parent)
       list_(new DataGrid(
           QStringLiteral("DBGridEh1"),
           {column("仓库编号"), column("仓库名称"), column("仓库用途"), column("仓管员")}, this)) {
+    list_->view()->setAccessibleName(QStringLiteral("仓库清单"));
     auto* close = commandButton(QStringLiteral("BitBtn1"), QStringLiteral("退出"), this);
     auto* status = new StatusPanels(
         QStringLiteral("StatusBar1"),
@@ -43,11 +44,9 @@ TListLibBoxToProObjecForm::TListLibBoxToProObjecForm(QWidget* parent)
         emit chosen(list_->value(row, QStringLiteral("仓库名称")).toString());
         accept();
     });
-    try {
+    runAction(this, [this] {
         list_->setQuery(QStringLiteral("SELECT * FROM 仓库信息表 ORDER BY 仓库编号"));
-    } catch (const StoreError& e) {
-        Messages::error(this, e.message());
-    }
+    });
 }
 
 std::optional<QString> TListLibBoxToProObjecForm::choose(QWidget* parent) {

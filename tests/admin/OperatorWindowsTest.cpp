@@ -1,6 +1,7 @@
 #include "admin/Operators.h"
 #include "admin/TChangePasswordForm.h"
 #include "admin/TEnterUserForm.h"
+#include "platform/widgets/support/AccessibleNames.h"
 #include "platform/widgets/support/ScriptedUi.h"
 #include "store/Session.h"
 #include "store/Sql.h"
@@ -78,6 +79,11 @@ TEST_F(TEnterUserFormTest, AnOperatorIsStoredWithTheRepeatedPassword) {
     EXPECT_TRUE(box("Edit1")->text().isEmpty());
 }
 
+// Every control, the editable role box's own edit included, is found by its label or caption.
+TEST_F(TEnterUserFormTest, EveryControlHasAName) {
+    EXPECT_EQ(unnamedControls(window_).toStdString(), "");
+}
+
 TEST_F(TEnterUserFormTest, AnIncompleteOperatorIsNotStored) {
     messages.expect(u("请输入完整的操作员的资料,再按本按钮进行保存!"));
     click("BitBtn2"); // no code yet
@@ -111,6 +117,10 @@ TEST_F(TChangePasswordFormTest, TheOldPasswordMustMatchAndTheNewOneBeRepeated) {
     click("BitBtn2");
     EXPECT_TRUE(Operators::passwordMatches(u("系统管理员"), u("n'ew")));
     EXPECT_EQ(operationLogTexts(), QStringList{u("修改登录密码")});
+}
+
+TEST_F(TChangePasswordFormTest, EveryControlHasAName) {
+    EXPECT_EQ(unnamedControls(window_).toStdString(), "");
 }
 
 TEST_F(TChangePasswordFormTest, SaveWithoutTheOldPasswordChangesNothing) {

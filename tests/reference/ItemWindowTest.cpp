@@ -5,6 +5,7 @@
 #include "store/Sql.h"
 #include "support/TestDatabase.h"
 
+#include <QHeaderView>
 #include <QPointer>
 
 namespace {
@@ -121,6 +122,44 @@ TEST_F(ItemWindowTest, ASecondModifyReportsItIsAlreadyOn) {
     // Choosing another category shows its items.
     window_->masterList()->setCurrentRow(1);
     EXPECT_EQ(grid()->model()->rowCount(), 0);
+}
+
+// Tab leads from the item name in the fixed columns on into the scrolling ones and back.
+TEST_F(ItemWindowTest, TabMovesAlongTheRowAcrossTheFixedColumns) {
+    click(window_, "BitBtn1");
+    for (const char* text : {"螺栓", "盒装", "个"}) {
+        typeAtFocus(u(text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(grid()->view()->currentIndex().column(), grid()->model()->columnIndex(u("替换号码")));
+    EXPECT_TRUE(grid()->view()->isAncestorOf(QApplication::focusWidget()));
+    for (int back = 0; back < 3; ++back)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid()->view()->currentIndex().column(), grid()->model()->columnIndex(u("物品名称")));
+    EXPECT_TRUE(grid()->viewOf(0)->isAncestorOf(QApplication::focusWidget()));
+
+    messages.expect(u("物品信息保存成功!可以按新增继续增加物品资料"));
+    click(window_, "BitBtn2");
+    EXPECT_EQ(
+        rowCount(u("物品资料表"), u("物品名称 = '螺栓' AND 物品规格 = '盒装' AND 物品单位 = '个'")),
+        1);
+}
+
+// A new item's number shows whole even where the list was fitted to its title alone (an empty
+// category) and the digits of the cells are wider than the title.
+TEST_F(ItemWindowTest, ANewItemsNumberIsNotCutOff) {
+    window_->masterList()->setCurrentRow(1);
+    QTableView* fixedPart = grid()->viewOf(0);
+    fixedPart->horizontalHeader()->setFont(fixedPart->font());
+    QFont wide = fixedPart->font();
+    wide.setPointSize(wide.pointSize() * 2);
+    fixedPart->setFont(wide);
+    click(window_, "BitBtn1");
+    const QModelIndex number = grid()->model()->index(0, 0);
+    EXPECT_EQ(number.data().toString(), u("0020001"));
+    EXPECT_GE(fixedPart->columnWidth(0), fixedPart->sizeHintForIndex(number).width());
+    EXPECT_GE(fixedPart->width(),
+              fixedPart->columnWidth(0) + fixedPart->columnWidth(1) + fixedPart->columnWidth(2));
 }
 
 } // namespace

@@ -28,20 +28,20 @@ TEST_F(ReferenceRowsTest, EachKindNumbersItsOwnRowsFromItsFirstCode) {
         ReferenceRows rows(c.kind);
         const QString first = rows.nextCode();
         EXPECT_EQ(first, u(c.first));
-        rows.add({{c.kind.codeColumn, first}});
+        rows.add({{c.kind.codeColumn, first}, {c.kind.nameColumn, u("甲")}});
         EXPECT_EQ(rows.nextCode(), u(c.second));
     }
     // A department 101 and a supplier 101 live side by side in the one table.
     ReferenceRows departments(ReferenceKinds::departments());
     for (int i = 2; i <= 101; ++i)
-        departments.add({{u("单位编号"), departments.nextCode()}});
+        departments.add({{u("单位编号"), departments.nextCode()}, {u("单位名称"), u("部门")}});
     EXPECT_EQ(rowCount(u("部门信息"), u("单位编号 = '101'")), 2);
     EXPECT_EQ(ReferenceRows(ReferenceKinds::suppliers()).count(), 1);
 }
 
 TEST_F(ReferenceRowsTest, ACodeThatNoLongerFitsIsRefused) {
     ReferenceRows warehouses(ReferenceKinds::warehouses());
-    warehouses.add({{u("仓库编号"), u("99")}});
+    warehouses.add({{u("仓库编号"), u("99")}, {u("仓库名称"), u("末库")}});
     try {
         warehouses.nextCode();
         FAIL() << "the 100th warehouse got a code";
@@ -116,9 +116,45 @@ TEST_F(ReferenceRowsTest, ADuplicateSummaryIsRefusedWithItsOwnMessage) {
     EXPECT_EQ(operationLogTexts().size(), 2);
 }
 
+TEST_F(ReferenceRowsTest, ARowWithoutItsNameIsRefusedWithTheKindsMessage) {
+    const struct {
+        const ReferenceKind& kind;
+        const char* message;
+    } cases[] = {
+        {ReferenceKinds::categories(), "物品类别不能为空!"},
+        {ReferenceKinds::warehouses(), "仓库名称不能为空!"},
+        {ReferenceKinds::bins(), "仓位名称不能为空!"},
+        {ReferenceKinds::departments(), "部门名称不能为空!"},
+        {ReferenceKinds::suppliers(), "公司名称不能为空!"},
+        {ReferenceKinds::summaries(), "摘要信息不能为空!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ReferenceRows rows(c.kind);
+        Row row;
+        if (c.kind.codeRule)
+            row.insert(c.kind.codeColumn, rows.nextCode());
+        for (const QString& blank : {QString(), u(" \u3000\t")}) {
+            row.insert(c.kind.nameColumn, blank);
+            try {
+                rows.add(row);
+                FAIL() << "a row without its name was stored";
+            } catch (const MissingName& e) {
+                EXPECT_EQ(e.message(), u(c.message));
+            }
+        }
+        row.insert(c.kind.nameColumn, u("甲"));
+        const qint64 id = rows.add(row);
+        EXPECT_THROW(rows.save(id, {{c.kind.nameColumn, u(" ")}}), MissingName);
+        EXPECT_EQ(rows.read(id).value(c.kind.nameColumn).toString(), u("甲"));
+        EXPECT_EQ(rows.count(), 1);
+    }
+    EXPECT_EQ(operationLogTexts().size(), 5); // the additions of all but bins, nothing else
+}
+
 TEST_F(ReferenceRowsTest, AnotherFailureCarriesTheDatabaseMessage) {
     ReferenceRows warehouses(ReferenceKinds::warehouses());
-    warehouses.add({{u("仓库编号"), u("01")}});
+    warehouses.add({{u("仓库编号"), u("01")}, {u("仓库名称"), u("一库")}});
     try {
         warehouses.add({{u("仓库编号"), u("01")}, {u("仓库名称"), u("二库")}});
         FAIL() << "a second warehouse 01 was stored";
@@ -135,10 +171,20 @@ TEST_F(ReferenceRowsTest, NamelessPartiesOfBothKindsAreRemoved) {
     ReferenceRows departments(ReferenceKinds::departments());
     ReferenceRows suppliers(ReferenceKinds::suppliers());
     departments.add({{u("单位编号"), u("001")}, {u("单位名称"), u("生产部")}});
-    departments.add({{u("单位编号"), u("002")}});
-    departments.add({{u("单位编号"), u("003")}, {u("单位名称"), u("  ")}});
-    suppliers.add({{u("单位编号"), u("101")}, {u("单位名称"), u("\u3000")}});
     suppliers.add({{u("单位编号"), u("102")}, {u("单位名称"), u("华达")}});
+    // Left by an older version, which stored rows without a name.
+    const struct {
+        const char* code;
+        const char* name;
+        const char* kind;
+    } nameless[] = {
+        {"002", nullptr, "内部部门"}, {"003", "  ", "内部部门"}, {"101", "\u3000", "供应商"}};
+    for (const auto& row : nameless) {
+        Sql::Values values{{u("单位编号"), u(row.code)}, {u("类别"), u(row.kind)}};
+        if (row.name)
+            values.emplace_back(u("单位名称"), u(row.name));
+        Sql::insert(u("部门信息"), values);
+    }
     EXPECT_EQ(Parties::removeNameless(), 3);
     EXPECT_EQ(departments.count(), 1);
     EXPECT_EQ(suppliers.count(), 1);

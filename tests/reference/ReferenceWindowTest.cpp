@@ -1,13 +1,17 @@
 #include "reference/ReferenceWindow.h"
 #include "WindowDriver.h"
 #include "platform/widgets/DataGrid.h"
+#include "platform/widgets/support/AccessibleNames.h"
 #include "platform/widgets/support/ScriptedUi.h"
 #include "reference/ReferenceWindows.h"
+#include "reference/TListBinessNoteForm.h"
+#include "reference/TListLibBoxToProObjecForm.h"
 #include "store/Session.h"
 #include "store/Sql.h"
 #include "support/TestDatabase.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace {
 
@@ -88,11 +92,12 @@ TEST_F(ReferenceWindowTest, DepartmentsAndSuppliersNumberApartAndLeaveNoNameless
         const char* firstCode;
         const char* saved;
         const char* log;
+        const char* missing;
     } cases[] = {
         {"TInitDeptInfoForm", "内部部门", "001", "物品信息保存成功!可以按新增继续增加信息",
-         "新增部门信息!001"},
+         "新增部门信息!001", "部门名称不能为空!"},
         {"TInitClientInfoForm", "供应商", "101", "供销商信息保存成功!可以按新增继续增加信息",
-         "新增加供应商,编号是:101"},
+         "新增加供应商,编号是:101", "公司名称不能为空!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window);
@@ -105,16 +110,21 @@ TEST_F(ReferenceWindowTest, DepartmentsAndSuppliersNumberApartAndLeaveNoNameless
         click(w, "BitBtn2");
         EXPECT_EQ(operationLogTexts().constLast(), u(c.log));
 
-        // A row saved without a name is gone once the window closes, however it closes.
+        // A row without a name is not stored; one left nameless by an older version is
+        // removed when the window closes.
         click(w, "BitBtn1");
-        typeCell(w->grid(), 1, u("单位名称"), u("  "));
-        messages.expect(u(c.saved));
+        typeCell(w->grid(), 1, u("单位名称"), u(" \u3000"));
+        messages.expect(u(c.missing));
         click(w, "BitBtn2");
-        EXPECT_EQ(rowCount(u("部门信息"), u("类别 = ?"), {u(c.kind)}), 2);
+        EXPECT_EQ(rowCount(u("部门信息"), u("类别 = ?"), {u(c.kind)}), 1);
+        EXPECT_TRUE(w->grid()->model()->pendingIsNew());
+        Sql::insert(u("部门信息"), {{u("单位编号"), u("999")}, {u("类别"), u(c.kind)}});
+        messages.expect(u("数据还没有保存,真的要退出吗？"));
         w->close();
         EXPECT_EQ(rowCount(u("部门信息"), u("类别 = ?"), {u(c.kind)}), 1);
     }
     EXPECT_EQ(rowCount(u("部门信息")), 2);
+    EXPECT_EQ(operationLogTexts().size(), 2);
 }
 
 TEST_F(ReferenceWindowTest, ADuplicateSummaryIsRefusedAndItsTextErased) {
@@ -210,6 +220,130 @@ TEST_F(ReferenceWindowTest, CompanyInformationIsSavedFromItsBoxes) {
     EXPECT_EQ(rowCount(u("公司信息"), u("公司名称 = ? AND 公司电传 = '0571-8'"), {u("恒昶'公司")}),
               1);
     EXPECT_EQ(operationLogTexts(), QStringList{u("设置公司信息")});
+    delete w.data();
+}
+
+// Each 新增 leaves the name cell ready: a name typed right after it (keys, or Chinese from an
+// input method) is the name stored.
+TEST_F(ReferenceWindowTest, EachNewRowTakesTheNameTypedRightAfterAdding) {
+    const struct {
+        const char* window;
+        const char* kind;
+        const char* saved;
+        const char* missing;
+    } cases[] = {
+        {"TInitDeptInfoForm", "内部部门", "物品信息保存成功!可以按新增继续增加信息",
+         "部门名称不能为空!"},
+        {"TInitClientInfoForm", "供应商", "供销商信息保存成功!可以按新增继续增加信息",
+         "公司名称不能为空!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ReferenceWindow* w = open(c.window);
+        for (const char* name : {"甲公司", "Acme", "丙公司"}) {
+            click(w, "BitBtn1");
+            typeAtFocus(u(name));
+            messages.expect(u(c.saved));
+            click(w, "BitBtn2");
+        }
+        EXPECT_EQ(rowCount(u("部门信息"),
+                           u("类别 = ? AND 单位名称 IN ('甲公司', 'Acme', '丙公司')"), {u(c.kind)}),
+                  3);
+
+        // Saved with nothing typed: refused, and the name cell is ready for the name.
+        click(w, "BitBtn1");
+        messages.expect(u(c.missing));
+        click(w, "BitBtn2");
+        EXPECT_EQ(messages.shown().back().title, u("提示信息"));
+        typeAtFocus(u("丁公司"));
+        messages.expect(u(c.saved));
+        click(w, "BitBtn2");
+        EXPECT_EQ(rowCount(u("部门信息"), u("类别 = ? AND 单位名称 <> ''"), {u(c.kind)}), 4);
+        w->close();
+    }
+}
+
+// A cell editor takes no more than its table column holds, so what the user sees is stored.
+TEST_F(ReferenceWindowTest, ACellTakesNoMoreThanItsColumnHolds) {
+    ReferenceWindow* w = open("TInitDeptInfoForm");
+    click(w, "BitBtn1");
+    typeCell(w->grid(), 0, u("单位名称"), QString(60, u'部'));
+    const QLineEdit* editor = openEditor(w->grid()->view());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->text(), QString(50, u'部'));
+    messages.expect(u("物品信息保存成功!可以按新增继续增加信息"));
+    click(w, "BitBtn2");
+    EXPECT_EQ(rowCount(u("部门信息"), u("单位名称 = ?"), {QString(50, u'部')}), 1);
+}
+
+// Screen readers and UI automation find every control of these windows by a name: the label
+// beside it, its caption, or for a grid (both its parts) the list it shows.
+TEST_F(ReferenceWindowTest, EveryControlHasAName) {
+    addWarehouse("01", "一库");
+    Sql::insert(u("物品类别"), {{u("物品分类编号"), u("001")}, {u("物品类别"), u("五金")}});
+    QList<QDialog*> windows;
+    for (const char* className :
+         {"TInitLibBoxInfoForm", "TInitStorageInfoForm", "TInitProdObjectInfoForm",
+          "TInitProduceInfoForm", "TInitDeptInfoForm", "TInitClientInfoForm", "TInitBessInfoForm",
+          "TInitCompanyInfoForm"})
+        windows << createReferenceWindow(u(className), nullptr);
+    windows << new TListLibBoxToProObjecForm(nullptr)
+            << new TListBinessNoteForm(nullptr, u("入库单"));
+    for (QDialog* w : windows) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        showActive(w);
+        EXPECT_EQ(unnamedControls(w).toStdString(), "");
+        delete w;
+    }
+}
+
+// However a window is left (its close button, Esc, the close box), a pending row makes it ask:
+// No keeps the window open with the row, Yes drops the row. Esc in the grid drops the row.
+TEST_F(ReferenceWindowTest, LeavingWithAPendingRowAsksFirst) {
+    const QString question = u("数据还没有保存,真的要退出吗？");
+    const std::function<void(ReferenceWindow*)> ways[] = {
+        [](ReferenceWindow* w) { click(w, "BitBtn4"); },
+        [](ReferenceWindow* w) {
+            QTest::keyClick(w->findChild<QPushButton*>(u("BitBtn2")), Qt::Key_Escape);
+        },
+        [](ReferenceWindow* w) { w->close(); },
+    };
+    for (const auto& leave : ways) {
+        ReferenceWindow* w = open("TInitClientInfoForm");
+        click(w, "BitBtn1");
+        typeCell(w->grid(), 0, u("单位名称"), u("华达"));
+        messages.expect(question, false);
+        leave(w);
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_EQ(messages.shown().back().title, u("警告信息"));
+        EXPECT_EQ(w->grid()->model()->pendingValues().value(u("单位名称")).toString(), u("华达"));
+        messages.expect(question, true);
+        leave(w);
+        EXPECT_FALSE(w->isVisible());
+    }
+    EXPECT_EQ(rowCount(u("部门信息")), 0);
+
+    ReferenceWindow* w = open("TInitClientInfoForm");
+    click(w, "BitBtn1");
+    QTest::keyClick(w->grid()->view(), Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->grid()->model()->rowCount(), 0);
+    click(w, "BitBtn4"); // nothing pending: no question
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(ReferenceWindowTest, ChangedCompanyBoxesAskBeforeTheWindowCloses) {
+    QPointer<QDialog> w = createReferenceWindow(u("TInitCompanyInfoForm"), nullptr);
+    showActive(w);
+    auto* name = w->findChild<QLineEdit*>(u("DBEdit1"));
+    typeText(name, u("恒昶"));
+    messages.expect(u("数据还没有保存,真的要退出吗？"), false);
+    QTest::keyClick(name, Qt::Key_Escape);
+    ASSERT_TRUE(w->isVisible());
+    click(w, "BitBtn1");
+    click(w, "BitBtn2"); // saved: no question
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(rowCount(u("公司信息"), u("公司名称 = '恒昶'")), 1);
     delete w.data();
 }
 

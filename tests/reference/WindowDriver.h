@@ -3,6 +3,7 @@
 #include "reference/EditGrid.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,19 @@ inline void typeText(QWidget* box, const QString& text) {
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(box, &release);
     }
+}
+
+// Types as a user does, into whichever control has the focus at each step: Latin text key by
+// key, Chinese as the text an input method commits at once.
+inline void typeAtFocus(const QString& text) {
+    if (text.front().unicode() < 0x80) {
+        for (const QChar ch : text)
+            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+        return;
+    }
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
 }
 
 inline void click(QWidget* window, const char* button) {
