@@ -11,6 +11,7 @@
 #include "reference/UnsavedWork.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -231,6 +232,15 @@ void ReferenceWindow::leaveRow(int row, int previous) {
         grid_->setCurrentRow(previous);
         returning_ = false;
     }
+}
+
+void ReferenceWindow::keyPressEvent(QKeyEvent* event) {
+    // Where the kind says so, Esc outside the grid does not close the window either.
+    if (event->key() == Qt::Key_Escape && kind_.escapeAnywhereDropsRow) {
+        escape();
+        return;
+    }
+    ModalWindow::keyPressEvent(event);
 }
 
 bool ReferenceWindow::mayClose() {

@@ -42,6 +42,7 @@ protected:
     virtual void showSaved();
     // A pending row is unsaved work: closing asks first and drops it on Yes.
     bool mayClose() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     void reloadRows();
     void showRowsOfMaster();

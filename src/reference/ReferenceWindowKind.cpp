@@ -87,6 +87,7 @@ ReferenceWindowKind party(bool supplier) {
         kind.editable = names({"单位名称", "简称", "联系人", "单位电话", "单位地址"});
         kind.saved = {u("物品信息保存成功!可以按新增继续增加信息"), Note::Style::Success, {}};
         kind.deleteQuestion = u("您真的要删除该部门吗？");
+        kind.escapeAnywhereDropsRow = true;
     }
     return kind;
 }

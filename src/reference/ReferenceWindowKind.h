@@ -56,6 +56,7 @@ struct ReferenceWindowKind {
     std::optional<MasterList> master;
     bool removesNamelessOnClose = false;
     bool duplicateDropsRow = false; // a refused duplicate drops the row instead of clearing it
+    bool escapeAnywhereDropsRow = false; // Esc anywhere in the window acts as in the grid
 };
 
 namespace ReferenceWindowKinds {

@@ -6,6 +6,7 @@
 #include "admin/PasswordHash.h"
 #include "platform/widgets/CommandRegistry.h"
 #include "platform/widgets/StatusPanels.h"
+#include "platform/widgets/support/AccessibleNames.h"
 #include "platform/widgets/support/ScriptedUi.h"
 #include "store/Session.h"
 #include "store/Sql.h"
@@ -191,6 +192,25 @@ TEST_F(MainFormTest, ButtonAndMenuItemOfACommandDoTheSame) {
             }
         }
     }
+}
+
+// Screen readers and UI automation find every control of the main window and of every window
+// its commands open by a name.
+TEST_F(MainFormTest, EveryControlOfEveryWindowHasAName) {
+    openAs("0000", "admin");
+    QStringList unnamed{unnamedControls(window)};
+    for (const CommandDef& command : commandTable()) {
+        const CommandRegistry::Action* action = registry.find(command.caption);
+        if (command.windowClass.isEmpty() || !action)
+            continue;
+        ModalScript modal;
+        modal.expect(command.windowClass, [&](QDialog& opened) {
+            unnamed << command.windowClass + ": " + unnamedControls(&opened);
+        });
+        (*action)(window);
+    }
+    unnamed.removeIf([](const QString& line) { return line.isEmpty() || line.endsWith(": "); });
+    EXPECT_EQ(unnamed.join("\n").toStdString(), "");
 }
 
 TEST_F(MainFormTest, AdministratorCommandsRefuseAnOperatorBeforeAnythingOpens) {

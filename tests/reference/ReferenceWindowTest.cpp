@@ -330,6 +330,17 @@ TEST_F(ReferenceWindowTest, LeavingWithAPendingRowAsksFirst) {
     EXPECT_EQ(w->grid()->model()->rowCount(), 0);
     click(w, "BitBtn4"); // nothing pending: no question
     EXPECT_FALSE(w->isVisible());
+
+    // The department window takes Esc anywhere as in the grid: the row is dropped, nothing
+    // closes.
+    w = open("TInitDeptInfoForm");
+    click(w, "BitBtn1");
+    typeCell(w->grid(), 0, u("单位名称"), u("总务部"));
+    QTest::keyClick(w->findChild<QPushButton*>(u("BitBtn2")), Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->grid()->model()->pendingRow(), -1);
+    click(w, "BitBtn4");
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(ReferenceWindowTest, ChangedCompanyBoxesAskBeforeTheWindowCloses) {
