@@ -19,8 +19,12 @@ TEST_F(LikeTest, AFragmentFindsTheNamesThatHoldItLiterally) {
         QString fragment;
         QStringList found;
     } cases[] = {
-        {"0%纯", {"100%纯铜"}},   {"%", {"100%纯铜"}}, {"_", {"A_1"}},
-        {"\\", {"C\\D"}},          {"'", {"O'Neil"}},   {"纯铜", {"100%纯铜", "100纯铜"}},
+        {"0%纯", {"100%纯铜"}},
+        {"%", {"100%纯铜"}},
+        {"_", {"A_1"}},
+        {"\\", {"C\\D"}},
+        {"'", {"O'Neil"}},
+        {"纯铜", {"100%纯铜", "100纯铜"}},
         {"", names},
     };
     const QString statement =
