@@ -1,6 +1,7 @@
 #include "documents/ItemCandidates.h"
 
 #include "store/Decimal.h"
+#include "store/Like.h"
 
 namespace {
 
@@ -8,8 +9,9 @@ bool fromStock(ItemSource source) {
     return source == ItemSource::StockOfWarehouse;
 }
 
-QString likePattern(const QString& text) {
-    return u'%' + text + u'%';
+// Program text with %1 for the condition on the item name.
+QString named(const char* statement) {
+    return QString::fromUtf8(statement).arg(Like::condition(QStringLiteral("物品名称")));
 }
 
 } // namespace
@@ -51,18 +53,15 @@ ItemQuery itemsOfCategory(ItemSource source, const QString& warehouse, const QSt
 ItemQuery itemsNamed(ItemSource source, const QString& warehouse, const QString& text) {
     switch (source) {
     case ItemSource::CatalogueOfWarehouse:
-        return {QStringLiteral("SELECT * FROM 物品资料表 WHERE 默认仓库 = ? AND 物品名称 LIKE ? "
-                               "ORDER BY 物品编号"),
-                {warehouse, likePattern(text)}};
+        return {named("SELECT * FROM 物品资料表 WHERE 默认仓库 = ? AND %1 ORDER BY 物品编号"),
+                {warehouse, Like::containing(text)}};
     case ItemSource::StockOfWarehouse:
-        return {QStringLiteral("SELECT * FROM 物品库存表 WHERE 仓库 = ? AND 物品名称 LIKE ? "
-                               "ORDER BY 物品编号"),
-                {warehouse, likePattern(text)}};
+        return {named("SELECT * FROM 物品库存表 WHERE 仓库 = ? AND %1 ORDER BY 物品编号"),
+                {warehouse, Like::containing(text)}};
     case ItemSource::WholeCatalogue:
         break;
     }
-    return {QStringLiteral("SELECT * FROM 物品资料表 WHERE 物品名称 LIKE ? ORDER BY 物品编号"),
-            {likePattern(text)}};
+    return {named("SELECT * FROM 物品资料表 WHERE %1 ORDER BY 物品编号"), {Like::containing(text)}};
 }
 
 DocumentLine lineFromCandidate(ItemSource source, PriceSource price, const CandidateRow& row) {

@@ -94,6 +94,10 @@ QSqlQuery exec(QSqlDatabase db, const QString& statement, const Params& params) 
     return query;
 }
 
+QSqlQuery exec(const Statement& statement) {
+    return exec(statement.text, statement.params);
+}
+
 QSqlQuery exec(const QString& statement, const Params& params) {
     return exec(Database::connection(), statement, params);
 }

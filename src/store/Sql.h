@@ -19,6 +19,15 @@ using Params = QVariantList;
 // Column name and value, in the order they are written.
 using Values = std::vector<std::pair<QString, QVariant>>;
 
+// Program text with a '?' for each bound value, and those values in order.
+struct Statement {
+    QString text;
+    Params params;
+
+    bool operator==(const Statement&) const = default;
+};
+
+QSqlQuery exec(const Statement& statement);
 QSqlQuery exec(const QString& statement, const Params& params = {});
 QSqlQuery exec(QSqlDatabase db, const QString& statement, const Params& params = {});
 

@@ -4,23 +4,12 @@
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/WindowParts.h"
+#include "store/Like.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-// The search text matches itself only: % and _ typed by the user are not wildcards.
-QString containing(QString text) {
-    text.replace(u'\\', QStringLiteral("\\\\"));
-    text.replace(u'%', QStringLiteral("\\%"));
-    text.replace(u'_', QStringLiteral("\\_"));
-    return u'%' + text + u'%';
-}
-
-} // namespace
 
 UnitPicker::UnitPicker(QWidget* caller, const QString& className, const QString& title)
     : ListPicker(caller, className, title,
@@ -44,9 +33,9 @@ UnitPicker::UnitPicker(QWidget* caller, const QString& className, const QString&
 }
 
 void UnitPicker::search() {
-    showRows(QStringLiteral("SELECT * FROM 部门信息 WHERE 单位名称 LIKE ? ESCAPE '\\' "
-                            "ORDER BY 单位编号"),
-             {containing(nameBox_->text())});
+    showRows(QStringLiteral("SELECT * FROM 部门信息 WHERE %1 ORDER BY 单位编号")
+                 .arg(Like::condition(QStringLiteral("单位名称"))),
+             {Like::containing(nameBox_->text())});
 }
 
 void UnitPicker::choose(int row) {
