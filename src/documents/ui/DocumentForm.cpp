@@ -5,6 +5,7 @@
 #include "documents/InboundNoteCopy.h"
 #include "documents/Lookups.h"
 #include "documents/pickers/DocumentPickers.h"
+#include "documents/ui/DocumentLineColumns.h"
 #include "documents/ui/LineEntryForm.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DateBox.h"
@@ -30,52 +31,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-GridColumns lineColumns() {
-    return {
-        {QStringLiteral("物品编号"),
-         QStringLiteral("物品编号"),
-         {},
-         false,
-         QStringLiteral("总计"),
-         {},
-         90},
-        {QStringLiteral("物品名称"), QStringLiteral("物品名称"), {}, false, {}, {}, 220},
-        {QStringLiteral("物品规格"), QStringLiteral("物品规格"), {}, false, {}, {}, 110},
-        {QStringLiteral("物品单位"), QStringLiteral("单位"), {}, false, {}, {}, 60},
-        {QStringLiteral("物品单价"),
-         QStringLiteral("物品单价"),
-         QStringLiteral("##0.000000"),
-         false,
-         {},
-         {},
-         100},
-        {QStringLiteral("物品数量"),
-         QStringLiteral("物品数量"),
-         QStringLiteral("##0.000"),
-         false,
-         {},
-         QStringLiteral("##0.000"),
-         100},
-        {QStringLiteral("金额合计"),
-         QStringLiteral("金额合计"),
-         QStringLiteral("##0.00"),
-         true,
-         {},
-         QStringLiteral("##0.00"),
-         110},
-    };
-}
-
-} // namespace
-
 DocumentForm::DocumentForm(const DocumentWindowDescriptor& descriptor, QWidget* parent)
     : ModalWindow(parent, descriptor.className, descriptor.caption), descriptor_(descriptor) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titlePanel(descriptor.caption));
     layout->addWidget(buildHeader());
-    grid_ = new DataGrid(QStringLiteral("DBGridEh1"), lineColumns(), this);
+    grid_ = new DataGrid(QStringLiteral("DBGridEh1"), documentLineColumns(), this);
     grid_->setFrozenColumns(1);
     layout->addWidget(grid_, 1);
     layout->addWidget(buildPeople());

@@ -1,0 +1,37 @@
+#include "documents/ui/DocumentLineColumns.h"
+
+GridColumns documentLineColumns() {
+    return {
+        {QStringLiteral("物品编号"),
+         QStringLiteral("物品编号"),
+         {},
+         false,
+         QStringLiteral("总计"),
+         {},
+         90},
+        {QStringLiteral("物品名称"), QStringLiteral("物品名称"), {}, false, {}, {}, 220},
+        {QStringLiteral("物品规格"), QStringLiteral("物品规格"), {}, false, {}, {}, 110},
+        {QStringLiteral("物品单位"), QStringLiteral("单位"), {}, false, {}, {}, 60},
+        {QStringLiteral("物品单价"),
+         QStringLiteral("物品单价"),
+         QStringLiteral("##0.000000"),
+         false,
+         {},
+         {},
+         100},
+        {QStringLiteral("物品数量"),
+         QStringLiteral("物品数量"),
+         QStringLiteral("##0.000"),
+         false,
+         {},
+         QStringLiteral("##0.000"),
+         100},
+        {QStringLiteral("金额合计"),
+         QStringLiteral("金额合计"),
+         QStringLiteral("##0.00"),
+         true,
+         {},
+         QStringLiteral("##0.00"),
+         110},
+    };
+}
