@@ -5,8 +5,7 @@
 #include "store/Sql.h"
 
 class DataGrid;
-class DateBox;
-class LookupBox;
+class QueryCriteria;
 
 // The window of every query: a date range, the criteria boxes, 执行查询 / 打印 / 退出查询
 // and the result grid with its footer. Which statement runs for which filled boxes comes
@@ -18,27 +17,22 @@ public:
 
     const QueryDescription& query() const { return *descriptor_.query; }
     DataGrid* grid() const { return grid_; }
-    DateRange range() const;
     // Runs the search of the boxes' texts (执行查询).
     void search();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    QWidget* buildCriteria();
     QWidget* buildButtons();
-    void showOpeningList();
-    void openPicker(int criterion);
-    void clearOthers(int criterion, ClearOn when);
-    QStringList boxTexts() const;
-    LookupBox* box(const QString& label) const;
     void showResult(const Sql::Statement& statement);
     void showEmptyResult(const EmptyResult& empty);
 
     QueryWindowDescriptor descriptor_;
-    DateBox* start_ = nullptr;
-    DateBox* end_ = nullptr;
-    std::vector<LookupBox*> boxes_; // one per criterion
+    QueryCriteria* criteria_;
     DataGrid* grid_;
 };
+
+// Shows the statement's rows in the grid (none for an empty statement). A statement the
+// database refuses throws StoreError and leaves the grid showing what it showed before.
+void showQueryResult(DataGrid& grid, const Sql::Statement& statement);
+
+// What a search refused for an empty required box: focuses the box and says why.
+void refuseSearch(QueryCriteria& criteria, const QueryDescription& query, const QString& refusal);
