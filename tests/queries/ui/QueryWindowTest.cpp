@@ -7,6 +7,7 @@
 #include "platform/widgets/support/AccessibleNames.h"
 #include "platform/widgets/support/ScriptedUi.h"
 #include "queries/ui/DocumentQueryWindows.h"
+#include "queries/ui/ItemDocumentsForm.h"
 #include "queries/ui/QueryCommands.h"
 #include "queries/ui/QueryForm.h"
 #include "store/Sql.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -145,7 +147,7 @@ TEST_F(QueryWindow, EveryDocumentQueryIsACommand) {
     CommandRegistry registry;
     registerQueryCommands(registry);
     for (const char* caption : {"入库单查询", "出库单查询", "调拨单查询", "直拨单查询",
-                                "入库退出单查询", "出库退回单查询", "盘盈损单查询"})
+                                "入库退出单查询", "出库退回单查询", "盘盈损单查询", "按物品查单"})
         EXPECT_NE(registry.find(QString::fromUtf8(caption)), nullptr) << caption;
 }
 
@@ -284,6 +286,36 @@ TEST_F(QueryWindow, ADatabaseErrorKeepsTheGrid) {
     click(*form, "BitBtn3");
     EXPECT_EQ(messages.shown().back().title, "警告信息");
     EXPECT_EQ(grid->rowCount(), 1);
+    form->close();
+}
+
+TEST_F(QueryWindow, DocumentsByItemListTheLinesOfEachKindAndOpenTheirDocument) {
+    const QString number = postInbound(QStringLiteral("华东五金"), QStringLiteral("张三"));
+    QPointer<ItemDocumentsForm> form = new ItemDocumentsForm;
+    form->show();
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_EQ(child<DateBox>(*form, "cxDateEdit1")->date(), QDate::currentDate().addDays(-90));
+    EXPECT_EQ(form->tabs()->tabText(0), "入库情况");
+    EXPECT_EQ(form->tabs()->currentIndex(), 0);
+
+    messages.expect(QStringLiteral("请输入物品名称!"));
+    click(*form, "BitBtn1");
+    EXPECT_TRUE(box(*form, "cxTextEdit1")->hasFocus());
+
+    box(*form, "cxTextEdit1")->setText(QStringLiteral("名"));
+    click(*form, "BitBtn1");
+    EXPECT_EQ(form->grid(0)->rowCount(), 2); // the note's two lines differ in price
+    EXPECT_EQ(form->grid(0)->footerTexts().value(6), "53.00");
+    for (int tab = 1; tab < 6; ++tab)
+        EXPECT_EQ(form->grid(tab)->rowCount(), 0) << tab;
+    EXPECT_EQ(unnamedControls(form), "");
+    keepPicture(*form, "documents-by-item-window.png");
+
+    modals.expect(QStringLiteral("TShowInLibNoteForm"), [&](QDialog& view) {
+        EXPECT_EQ(box(view, "cxTextEdit1")->text(), number);
+    });
+    doubleClickRow(form->grid(0), 1);
     form->close();
 }
 
