@@ -9,8 +9,8 @@
 #include "store/Sql.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
@@ -24,8 +24,7 @@ constexpr int FieldsPerRow = 3;
 
 DocumentViewForm::DocumentViewForm(const DocumentQuery& query, const QString& number,
                                    QWidget* parent)
-    : ModalWindow(parent, query.view.className, query.view.title), query_(query),
-      number_(number) {
+    : ModalWindow(parent, query.view.className, query.view.title), query_(query), number_(number) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titlePanel(query.view.title, this, 10));
     layout->addWidget(buildHeader());
@@ -72,9 +71,9 @@ QWidget* DocumentViewForm::buildButtons() {
 void DocumentViewForm::showDocument() {
     const DocumentView& view = query_.view;
     runAction(this, [&] {
-        QSqlQuery header = Sql::exec(
-            QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(view.headerTable, view.numberColumn),
-            {number_});
+        QSqlQuery header = Sql::exec(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                                         .arg(view.headerTable, view.numberColumn),
+                                     {number_});
         if (header.next()) {
             for (size_t i = 0; i < view.fields.size(); ++i) {
                 const QString& column = view.fields[i].column;

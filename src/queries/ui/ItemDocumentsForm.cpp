@@ -57,8 +57,7 @@ void ItemDocumentsForm::addTab(const ItemDocumentsTab& tab) {
                               gridColumns(tab.query.columns), tabs_);
     grid->setListName(tab.caption);
     connect(grid, &DataGrid::doubleClicked, this, [this, grid, kind = tab.kind] {
-        const QString number =
-            grid->currentValue(documentQuery(kind).view.numberColumn).toString();
+        const QString number = grid->currentValue(documentQuery(kind).view.numberColumn).toString();
         openDocumentView(kind, number, this);
     });
     auto* page = new QWidget;

@@ -41,7 +41,8 @@ QueryForm::QueryForm(QueryWindowDescriptor descriptor, QWidget* parent)
             descriptor_.gridHelp(*this);
     });
     EnterFocusChain::install(this);
-    runAction(this, [this] { showQueryResult(*grid_, openingStatement(query(), criteria_->range())); });
+    runAction(this,
+              [this] { showQueryResult(*grid_, openingStatement(query(), criteria_->range())); });
 }
 
 QWidget* QueryForm::buildButtons() {

@@ -12,10 +12,16 @@ struct QueryListKind {
     const char* title;
     GridColumns columns;
     const char* statement;
-    const char* chosen = "";     // the field handed back; empty: nothing is chosen
+    const char* chosen = ""; // the field handed back; empty: nothing is chosen
     const char* hint = "";
     const char* focusAfter = ""; // the caller's control that takes the focus after a choice
 };
+
+GridColumn titledColumn(const char* field, const char* title) {
+    GridColumn column = plainColumn(field);
+    column.title = QString::fromUtf8(title);
+    return column;
+}
 
 GridColumn numberColumn(const char* field, const char* mask, bool money = false) {
     GridColumn column = plainColumn(field);
@@ -48,13 +54,8 @@ const std::vector<QueryListKind>& kinds() {
          .title = "盘损盈单明细表",
          .columns = {plainColumn("盘损盈单编号"), plainColumn("物品编号"), plainColumn("物品名称"),
                      plainColumn("物品类型"), plainColumn("物品规格"),
-                     [] {
-                         GridColumn unit = plainColumn("物品单位");
-                         unit.title = QStringLiteral("单位");
-                         return unit;
-                     }(),
-                     numberColumn("物品单价", "##0.000000"), numberColumn("物品数量", "##0.000"),
-                     numberColumn("金额合计", "##0.00", true)},
+                     titledColumn("物品单位", "单位"), numberColumn("物品单价", "##0.000000"),
+                     numberColumn("物品数量", "##0.000"), numberColumn("金额合计", "##0.00", true)},
          .statement = "SELECT * FROM 盘损盈单明细表 ORDER BY 盘损盈单编号, 盘损盈单明细编号"},
     };
     return lists;

@@ -8,9 +8,9 @@
 namespace {
 
 PrintLayoutKind layoutNamed(const QString& name) {
-    const auto* found = std::find_if(
-        std::begin(AllPrintLayoutKinds), std::end(AllPrintLayoutKinds),
-        [&](PrintLayoutKind kind) { return documentPrintLayout(kind).name == name; });
+    const auto* found =
+        std::find_if(std::begin(AllPrintLayoutKinds), std::end(AllPrintLayoutKinds),
+                     [&](PrintLayoutKind kind) { return documentPrintLayout(kind).name == name; });
     Q_ASSERT_X(found != std::end(AllPrintLayoutKinds), "printQueriedDocument", "unknown layout");
     return *found;
 }

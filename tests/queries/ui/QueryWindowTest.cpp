@@ -139,8 +139,8 @@ TEST_F(QueryWindow, APostedNoteIsFoundByItsSupplierOpenedAndPrinted) {
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
-    EXPECT_EQ(modals.opened(), QStringList({"TFindInLibNoteForm", "TShowInLibNoteForm",
-                                            "ReportPreview"}));
+    EXPECT_EQ(modals.opened(),
+              QStringList({"TFindInLibNoteForm", "TShowInLibNoteForm", "ReportPreview"}));
 }
 
 TEST_F(QueryWindow, EveryDocumentQueryIsACommand) {
@@ -160,8 +160,8 @@ TEST_F(QueryWindow, CriterionBoxesOpenTheirPickers) {
         const char* box;
         bool doubleClick;
         const char* picker;
-        const char* chosen;      // what the box holds afterwards
-        const char* other = "";  // the other box, filled before
+        const char* chosen;     // what the box holds afterwards
+        const char* other = ""; // the other box, filled before
         bool otherCleared = false;
         const char* focused = ""; // the control that has the focus afterwards
     } cases[] = {
@@ -312,9 +312,8 @@ TEST_F(QueryWindow, DocumentsByItemListTheLinesOfEachKindAndOpenTheirDocument) {
     EXPECT_EQ(unnamedControls(form), "");
     keepPicture(*form, "documents-by-item-window.png");
 
-    modals.expect(QStringLiteral("TShowInLibNoteForm"), [&](QDialog& view) {
-        EXPECT_EQ(box(view, "cxTextEdit1")->text(), number);
-    });
+    modals.expect(QStringLiteral("TShowInLibNoteForm"),
+                  [&](QDialog& view) { EXPECT_EQ(box(view, "cxTextEdit1")->text(), number); });
     doubleClickRow(form->grid(0), 1);
     form->close();
 }
