@@ -1,7 +1,7 @@
 #include "app/BrowseForm.h"
 
-#include "platform/widgets/DataGrid.h"
 #include "platform/widgets/ActionGuard.h"
+#include "platform/widgets/DataGrid.h"
 #include "platform/widgets/StatusPanels.h"
 #include "platform/widgets/WindowParts.h"
 
@@ -38,20 +38,22 @@ QLabel* headingPanel(const QString& text, QWidget* parent) {
     return heading;
 }
 
-GridColumn stockColumn(const char* field, const char* title, const char* mask = "",
-                       const char* sumMask = "", bool money = false, int width = 0) {
-    GridColumn column;
-    column.field = QString::fromUtf8(field);
-    column.title = QString::fromUtf8(title);
-    column.mask = QString::fromUtf8(mask);
-    column.money = money;
-    column.footerSumMask = QString::fromUtf8(sumMask);
-    column.width = width;
-    return column;
+GridColumn textColumn(const char* field, const char* title, int width = 0) {
+    return {.field = field, .title = title, .width = width};
 }
 
 GridColumn nameColumn() {
-    return stockColumn("物品名称", "物品名称", "", "", false, 220);
+    return textColumn("物品名称", "物品名称", 220);
+}
+
+GridColumn quantityColumn(ColumnFooter footer) {
+    return {.field = "物品数量", .kind = ValueKind::Quantity, .mask = "##0.000", .footer = footer};
+}
+
+const GridColumn AverageCost{.field = "平均成本", .kind = ValueKind::Price, .mask = "##0.000"};
+
+GridColumn totalCostColumn(ColumnFooter footer) {
+    return {.field = "总成本", .kind = ValueKind::Money, .mask = "#,##0.00", .footer = footer};
 }
 
 } // namespace
@@ -109,18 +111,13 @@ BrowseForm* createListLibForm(QWidget* parent) {
     d.heading = QStringLiteral("仓库情况列表");
     d.listBox = QStringLiteral("仓库");
     d.listStatement = QStringLiteral("SELECT * FROM 仓库信息表 ORDER BY 仓库编号");
-    d.listColumn = stockColumn("仓库名称", "仓库名称");
+    d.listColumn = textColumn("仓库名称", "仓库名称");
     d.rowsBox = QStringLiteral("仓库物品信息");
     d.rowsStatement = QStringLiteral("SELECT * FROM 物品库存表 WHERE 仓库 = ? ORDER BY 物品编号");
     d.rowsColumns = {
-        stockColumn("物品类别", "物品类别"),
-        stockColumn("物品编号", "物品编号"),
-        nameColumn(),
-        stockColumn("物品单位", "单位"),
-        stockColumn("物品数量", "物品数量", "##0.000", "###.###"),
-        stockColumn("平均成本", "平均成本", "##0.000"),
-        stockColumn("总成本", "总成本", "#,##0.00", "#,##0.00", true),
-        stockColumn("代替品编号", "企业编码"),
+        textColumn("物品类别", "物品类别"), textColumn("物品编号", "物品编号"),   nameColumn(),
+        textColumn("物品单位", "单位"),     quantityColumn(footerSum("###.###")), AverageCost,
+        totalCostColumn(footerSum()),       textColumn("代替品编号", "企业编码"),
     };
     d.frozenColumns = 3;
     d.hint = QStringLiteral("选择存放物品的不同仓库，列出该仓库中所有物品的信息!");
@@ -134,18 +131,18 @@ BrowseForm* createListProducInfoForm(QWidget* parent) {
     d.heading = QStringLiteral("仓库物品情况列表");
     d.listBox = QStringLiteral("物品类别");
     d.listStatement = QStringLiteral("SELECT * FROM 物品类别 ORDER BY 物品分类编号");
-    d.listColumn = stockColumn("物品类别", "物品类别");
+    d.listColumn = textColumn("物品类别", "物品类别");
     d.rowsBox = QStringLiteral("仓库物品信息");
     d.rowsStatement =
         QStringLiteral("SELECT * FROM 物品库存表 WHERE 物品类别 = ? ORDER BY 物品编号");
     d.rowsColumns = {
-        stockColumn("物品编号", "物品编号"),
+        textColumn("物品编号", "物品编号"),
         nameColumn(),
-        stockColumn("物品单位", "单位"),
-        stockColumn("物品数量", "物品数量", "##0.000"),
-        stockColumn("平均成本", "平均成本", "##0.000"),
-        stockColumn("总成本", "总成本", "#,##0.00", "", true),
-        stockColumn("仓库", "仓库"),
+        textColumn("物品单位", "单位"),
+        quantityColumn({}),
+        AverageCost,
+        totalCostColumn({}),
+        textColumn("仓库", "仓库"),
     };
     d.hint = QStringLiteral("选择物品类别中的不同类别，列出仓库中各类别的物品的信息!");
     d.closeCaption = QStringLiteral("退出");

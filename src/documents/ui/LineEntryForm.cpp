@@ -31,16 +31,12 @@ const QStringList ItemLabels{QStringLiteral("物品编号"), QStringLiteral("物
 
 GridColumns itemColumns(ItemSource source) {
     const bool stock = source == ItemSource::StockOfWarehouse;
-    return {{QStringLiteral("物品类别"), QStringLiteral("物品类别"), {}, false, {}, {}, 90},
-            {QStringLiteral("物品编号"), QStringLiteral("物品编号"), {}, false, {}, {}, 80},
-            {QStringLiteral("物品名称"), QStringLiteral("物品名称"), {}, false, {}, {}, 200},
-            {stock ? QStringLiteral("物品型号") : QStringLiteral("物品规格"),
-             QStringLiteral("物品规格"),
-             {},
-             false,
-             {},
-             {},
-             100}};
+    return {{.field = "物品类别", .width = 90},
+            {.field = "物品编号", .width = 80},
+            {.field = "物品名称", .width = 200},
+            {.field = stock ? QStringLiteral("物品型号") : QStringLiteral("物品规格"),
+             .title = "物品规格",
+             .width = 100}};
 }
 
 QString priceText(const LineRules& rules, double price) {
@@ -79,10 +75,8 @@ LineEntryForm::LineEntryForm(DocumentForm& document, std::optional<qint64> lineI
 
 QWidget* LineEntryForm::buildLists() {
     auto* splitter = new QSplitter(this);
-    categories_ = new DataGrid(
-        QStringLiteral("DBGrid1"),
-        {{QStringLiteral("物品类别"), QStringLiteral("物品类别"), {}, false, {}, {}, 140}},
-        splitter);
+    categories_ =
+        new DataGrid(QStringLiteral("DBGrid1"), {{.field = "物品类别", .width = 140}}, splitter);
     auto* right = new QWidget(splitter);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);

@@ -7,6 +7,8 @@
 QVariant columnValue(const ResultColumn& column, const QVariant& stored) {
     if (stored.isNull())
         return stored;
+    if (column.kind != ValueKind::Text && stored.toString().isEmpty())
+        return {}; // an empty text is no number and no date
     switch (column.kind) {
     case ValueKind::Money:
         return QVariant::fromValue(Sql::money(stored));

@@ -41,13 +41,15 @@ struct ResultColumn {
         return kind == ValueKind::Quantity || kind == ValueKind::Money || kind == ValueKind::Price;
     }
     bool sums() const { return footer.kind == ColumnFooter::Sum; }
+    bool hasFooter() const { return footer.kind != ColumnFooter::None; }
     QString footerMask() const { return footer.text.isEmpty() ? mask : footer.text; }
 };
 
 using ResultColumns = std::vector<ResultColumn>;
 
 // A stored value as the column means it: Money for money, a double for other numbers, a
-// QDate for dates, text otherwise. A null value stays null.
+// QDate for dates, text otherwise. A null value, or an empty text in a column of numbers or
+// dates, is no value.
 QVariant columnValue(const ResultColumn& column, const QVariant& stored);
 
 // A value of the column's kind (as columnValue gives it) as it is shown: numbers through the

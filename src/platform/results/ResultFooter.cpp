@@ -18,7 +18,8 @@ std::vector<QVariant> footerValues(const Sql::Statement& statement, const Result
         if (column.sums())
             sums << QStringLiteral("COALESCE(SUM(%1), 0)").arg(column.field);
     QSqlQuery totals;
-    if (!sums.isEmpty()) {
+    const bool summed = !sums.isEmpty() && !statement.text.isEmpty();
+    if (summed) {
         totals = Sql::exec(QStringLiteral("SELECT %1 FROM (%2) AS result")
                                .arg(sums.join(QStringLiteral(", ")), statement.text),
                            statement.params);
@@ -29,7 +30,7 @@ std::vector<QVariant> footerValues(const Sql::Statement& statement, const Result
     for (const ResultColumn& column : columns) {
         switch (column.footer.kind) {
         case ColumnFooter::Sum:
-            values.push_back(sumValue(column, totals.value(sumIndex++)));
+            values.push_back(sumValue(column, summed ? totals.value(sumIndex++) : QVariant(0)));
             break;
         case ColumnFooter::Caption:
             values.push_back(column.footer.text);

@@ -7,7 +7,8 @@
 
 // The footer of each column over all rows of a statement: its caption, its sum (Money for a
 // money column, a double otherwise) or nothing (an invalid value). Every sum comes from one
-// aggregate over the statement, however many rows it has; without sums no query runs.
+// aggregate over the statement, however many rows it has; without sums no query runs, and
+// without a statement every sum is zero.
 // Throws StoreError.
 std::vector<QVariant> footerValues(const Sql::Statement& statement, const ResultColumns& columns);
 

@@ -20,7 +20,7 @@ GridFindDialog::GridFindDialog(DataGrid* grid)
     column_->addItem(QStringLiteral("全部列"), -1);
     const GridColumns& columns = grid->model()->columns();
     for (int c = 0; c < int(columns.size()); ++c)
-        column_->addItem(columns[c].title, c);
+        column_->addItem(columns[c].heading(), c);
 
     auto* next = new QPushButton(QStringLiteral("查找下一个"), this);
     next->setObjectName(QStringLiteral("findNextButton"));

@@ -1,38 +1,15 @@
 #include "platform/widgets/GridFooter.h"
 
-#include "platform/format/DisplayMask.h"
+#include "platform/results/ResultFooter.h"
 
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSqlQuery>
 #include <QTableView>
 
 QStringList footerTexts(const GridColumns& columns, const QString& statement,
                         const Sql::Params& params) {
-    QStringList sums;
-    for (const GridColumn& column : columns)
-        if (!column.footerSumMask.isEmpty())
-            sums << QStringLiteral("sum([%1])").arg(column.field); // [] : a wrong name fails
-    QSqlQuery totals;
-    if (!sums.isEmpty() && !statement.isEmpty()) {
-        totals = Sql::exec(
-            QStringLiteral("SELECT %1 FROM (%2)").arg(sums.join(QStringLiteral(", ")), statement),
-            params);
-        totals.next();
-    }
-    QStringList texts;
-    int sumIndex = 0;
-    for (const GridColumn& column : columns) {
-        if (column.footerSumMask.isEmpty()) {
-            texts << column.footerText;
-            continue;
-        }
-        const QVariant total = totals.value(sumIndex++);
-        texts << (column.money ? applyMask(Sql::money(total), column.footerSumMask)
-                               : applyMask(total.toDouble(), column.footerSumMask));
-    }
-    return texts;
+    return footerTexts(footerValues({statement, params}, columns), columns);
 }
 
 GridFooter::GridFooter(QTableView* view, QWidget* parent) : QWidget(parent), view_(view) {
@@ -49,7 +26,7 @@ void GridFooter::setTexts(const QStringList& texts, const GridColumns& columns) 
     texts_ = texts;
     rightAligned_.clear();
     for (const GridColumn& column : columns)
-        rightAligned_.push_back(!column.footerSumMask.isEmpty());
+        rightAligned_.push_back(column.sums());
     update();
 }
 

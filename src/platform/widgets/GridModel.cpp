@@ -1,20 +1,11 @@
 #include "platform/widgets/GridModel.h"
 
-#include "platform/format/DisplayMask.h"
 #include "store/Database.h"
 #include "store/StoreError.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-
-QString formatCell(const GridColumn& column, const QVariant& stored) {
-    if (column.mask.isEmpty() || stored.isNull() || stored.toString().isEmpty())
-        return stored.toString();
-    if (column.money)
-        return applyMask(Sql::money(stored), column.mask);
-    return applyMask(stored.toDouble(), column.mask);
-}
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {
     // The source's row batches become this model's rows; those it fetches while a new query
@@ -91,7 +82,7 @@ QString GridModel::displayText(int row, int column) const {
     const int field = fieldIndex_[column];
     if (field < 0)
         return {};
-    return formatCell(columns_[column], source_.data(source_.index(row, field)));
+    return cellText(columns_[column], source_.data(source_.index(row, field)));
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
@@ -109,9 +100,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return displayText(index.row(), index.column());
     case Qt::TextAlignmentRole:
-        return columns_[index.column()].mask.isEmpty()
-                   ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return columns_[index.column()].isNumber() ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                   : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:
         if (colourHook_) {
             const QColor colour = colourHook_(*this, index.row(), index.column());
@@ -128,7 +118,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    return columns_[section].title;
+    return columns_[section].heading();
 }
 
 bool GridModel::canFetchMore(const QModelIndex& parent) const {

@@ -55,6 +55,3 @@ private:
     ColourHook colourHook_;
     bool resetting_ = false;
 };
-
-// A stored value as a column shows it: through its mask when it has one.
-QString formatCell(const GridColumn& column, const QVariant& stored);

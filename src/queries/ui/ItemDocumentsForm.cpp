@@ -9,7 +9,6 @@
 #include "queries/ui/DocumentQueryWindows.h"
 #include "queries/ui/QueryCriteria.h"
 #include "queries/ui/QueryForm.h"
-#include "queries/ui/ResultGridColumns.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,8 +52,7 @@ QWidget* ItemDocumentsForm::buildButtons() {
 
 void ItemDocumentsForm::addTab(const ItemDocumentsTab& tab) {
     const int index = int(grids_.size()) + 1;
-    auto* grid = new DataGrid(QStringLiteral("DBGridEh%1").arg(index),
-                              gridColumns(tab.query.columns), tabs_);
+    auto* grid = new DataGrid(QStringLiteral("DBGridEh%1").arg(index), tab.query.columns, tabs_);
     grid->setListName(tab.caption);
     connect(grid, &DataGrid::doubleClicked, this, [this, grid, kind = tab.kind] {
         const QString number = grid->currentValue(documentQuery(kind).view.numberColumn).toString();

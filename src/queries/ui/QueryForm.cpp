@@ -9,7 +9,6 @@
 #include "platform/widgets/StatusPanels.h"
 #include "platform/widgets/WindowParts.h"
 #include "queries/ui/QueryCriteria.h"
-#include "queries/ui/ResultGridColumns.h"
 #include "store/StoreError.h"
 
 #include <QHBoxLayout>
@@ -21,7 +20,7 @@ QueryForm::QueryForm(QueryWindowDescriptor descriptor, QWidget* parent)
     : ModalWindow(parent, descriptor.query->className, descriptor.query->title),
       descriptor_(std::move(descriptor)),
       criteria_(new QueryCriteria(query(), descriptor_.pickers, this)),
-      grid_(new DataGrid(QStringLiteral("DBGridEh1"), gridColumns(query().columns), this)) {
+      grid_(new DataGrid(QStringLiteral("DBGridEh1"), query().columns, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titlePanel(query().title, this));
     layout->addWidget(criteria_);

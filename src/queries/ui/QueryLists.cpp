@@ -23,10 +23,10 @@ GridColumn titledColumn(const char* field, const char* title) {
     return column;
 }
 
-GridColumn numberColumn(const char* field, const char* mask, bool money = false) {
+GridColumn numberColumn(const char* field, ValueKind kind, const char* mask) {
     GridColumn column = plainColumn(field);
+    column.kind = kind;
     column.mask = QString::fromUtf8(mask);
-    column.money = money;
     return column;
 }
 
@@ -54,8 +54,10 @@ const std::vector<QueryListKind>& kinds() {
          .title = "盘损盈单明细表",
          .columns = {plainColumn("盘损盈单编号"), plainColumn("物品编号"), plainColumn("物品名称"),
                      plainColumn("物品类型"), plainColumn("物品规格"),
-                     titledColumn("物品单位", "单位"), numberColumn("物品单价", "##0.000000"),
-                     numberColumn("物品数量", "##0.000"), numberColumn("金额合计", "##0.00", true)},
+                     titledColumn("物品单位", "单位"),
+                     numberColumn("物品单价", ValueKind::Price, "##0.000000"),
+                     numberColumn("物品数量", ValueKind::Quantity, "##0.000"),
+                     numberColumn("金额合计", ValueKind::Money, "##0.00")},
          .statement = "SELECT * FROM 盘损盈单明细表 ORDER BY 盘损盈单编号, 盘损盈单明细编号"},
     };
     return lists;

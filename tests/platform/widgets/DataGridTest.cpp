@@ -19,9 +19,13 @@ const QString StockOf = QStringLiteral("SELECT * FROM 物品库存表 WHERE 仓�
 
 GridColumns stockColumns() {
     return {
-        {"物品编号", "编号", {}, false, "总计", {}, 0},
-        {"物品数量", "数量", "##0.000", false, {}, "###.###", 0},
-        {"总成本", "总成本", "#,##0.00", true, {}, "#,##0.00", 0},
+        {.field = "物品编号", .title = "编号", .footer = footerCaption("总计")},
+        {.field = "物品数量",
+         .title = "数量",
+         .kind = ValueKind::Quantity,
+         .mask = "##0.000",
+         .footer = footerSum("###.###")},
+        {.field = "总成本", .kind = ValueKind::Money, .mask = "#,##0.00", .footer = footerSum()},
     };
 }
 
