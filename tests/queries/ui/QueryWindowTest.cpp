@@ -128,6 +128,9 @@ TEST_F(QueryWindow, APostedNoteIsFoundByItsSupplierOpenedAndPrinted) {
         keepPicture(window, "query-window.png");
         modals.expect(QStringLiteral("TShowInLibNoteForm"), view);
         doubleClickRow(grid, 0);
+        // 打印 in the query window prints the current row's note.
+        modals.expect(QStringLiteral("ReportPreview"));
+        click(window, "BitBtn1");
     };
 
     CommandRegistry registry;
@@ -139,8 +142,8 @@ TEST_F(QueryWindow, APostedNoteIsFoundByItsSupplierOpenedAndPrinted) {
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
-    EXPECT_EQ(modals.opened(),
-              QStringList({"TFindInLibNoteForm", "TShowInLibNoteForm", "ReportPreview"}));
+    EXPECT_EQ(modals.opened(), QStringList({"TFindInLibNoteForm", "TShowInLibNoteForm",
+                                            "ReportPreview", "ReportPreview"}));
 }
 
 TEST_F(QueryWindow, EveryDocumentQueryIsACommand) {
