@@ -7,6 +7,7 @@
 #include "app/InfoTextForm.h"
 #include "documents/ui/DocumentCommands.h"
 #include "platform/widgets/CommandRegistry.h"
+#include "queries/ui/QueryCommands.h"
 #include "reference/ReferenceWindows.h"
 
 #include <QWidget>
@@ -25,6 +26,7 @@ void registerShellCommands(CommandRegistry& registry) {
 void registerAllCommands(CommandRegistry& registry) {
     registerShellCommands(registry);
     registerDocumentCommands(registry);
+    registerQueryCommands(registry);
     registerReferenceCommands(registry);
     registerOperatorCommands(registry);
 }

@@ -6,6 +6,7 @@
 #include "documents/Lookups.h"
 #include "documents/pickers/DocumentPickers.h"
 #include "documents/ui/DocumentAction.h"
+#include "documents/ui/DocumentLineColumns.h"
 #include "documents/ui/LineEntryForm.h"
 #include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/DataGrid.h"
@@ -32,37 +33,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-GridColumns lineColumns() {
-    return {
-        {.field = "物品编号", .footer = footerCaption(QStringLiteral("总计")), .width = 90},
-        {.field = "物品名称", .width = 220},
-        {.field = "物品规格", .width = 110},
-        {.field = "物品单位", .title = "单位", .width = 60},
-        {.field = "物品单价", .kind = ValueKind::Price, .mask = "##0.000000", .width = 100},
-        {.field = "物品数量",
-         .kind = ValueKind::Quantity,
-         .mask = "##0.000",
-         .footer = footerSum(),
-         .width = 100},
-        {.field = "金额合计",
-         .kind = ValueKind::Money,
-         .mask = "##0.00",
-         .footer = footerSum(),
-         .width = 110},
-    };
-}
-
-} // namespace
-
 DocumentForm::DocumentForm(const DocumentWindowDescriptor& descriptor, QWidget* parent)
     : ModalWindow(parent, descriptor.className, descriptor.caption), descriptor_(descriptor),
       editor_(descriptor.kind) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titlePanel(descriptor.caption));
     layout->addWidget(buildHeader());
-    grid_ = new DataGrid(QStringLiteral("DBGridEh1"), lineColumns(), this);
+    grid_ = new DataGrid(QStringLiteral("DBGridEh1"), documentLineColumns(), this);
     grid_->setFrozenColumns(1);
     if (descriptor.currentRowColour.isValid()) {
         QPalette palette = grid_->view()->palette();

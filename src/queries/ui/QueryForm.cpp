@@ -1,0 +1,107 @@
+#include "queries/ui/QueryForm.h"
+
+#include "platform/results/QueryStatement.h"
+#include "platform/widgets/ActionGuard.h"
+#include "platform/widgets/DataGrid.h"
+#include "platform/widgets/EnterFocusChain.h"
+#include "platform/widgets/LookupBox.h"
+#include "platform/widgets/Messages.h"
+#include "platform/widgets/StatusPanels.h"
+#include "platform/widgets/WindowParts.h"
+#include "queries/ui/QueryCriteria.h"
+#include "store/StoreError.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QueryForm::QueryForm(QueryWindowDescriptor descriptor, QWidget* parent)
+    : ModalWindow(parent, descriptor.query->className, descriptor.query->title),
+      descriptor_(std::move(descriptor)),
+      criteria_(new QueryCriteria(query(), descriptor_.pickers, this)),
+      grid_(new DataGrid(QStringLiteral("DBGridEh1"), query().columns, this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(titlePanel(query().title, this));
+    layout->addWidget(criteria_);
+    layout->addWidget(buildButtons());
+    grid_->setFrozenColumns(query().frozenColumns);
+    layout->addWidget(grid_, 1);
+    layout->addWidget(new StatusPanels(QStringLiteral("StatusBar1"),
+                                       {QStringLiteral("操作提示"), query().hint}, this));
+    resize(1000, 560);
+
+    connect(grid_, &DataGrid::doubleClicked, this, [this](int row) {
+        if (descriptor_.rowActivated)
+            descriptor_.rowActivated(*this, row >= 0 ? row : grid_->currentRow());
+    });
+    connect(grid_, &DataGrid::functionKeyPressed, this, [this](int key) {
+        if (key == Qt::Key_F1 && descriptor_.gridHelp)
+            descriptor_.gridHelp(*this);
+    });
+    EnterFocusChain::install(this);
+    runAction(this,
+              [this] { showQueryResult(*grid_, openingStatement(query(), criteria_->range())); });
+}
+
+QWidget* QueryForm::buildButtons() {
+    auto* panel = new QWidget(this);
+    auto* row = new QHBoxLayout(panel);
+    auto* search = commandButton(QStringLiteral("BitBtn3"), QStringLiteral("执行查询"));
+    auto* print = commandButton(QStringLiteral("BitBtn1"), QStringLiteral("打印"));
+    auto* exit = commandButton(QStringLiteral("BitBtn2"), QStringLiteral("退出查询"));
+    row->addStretch();
+    for (QPushButton* button : {search, print, exit})
+        row->addWidget(button);
+    connect(search, &QPushButton::clicked, this, &QueryForm::search);
+    connect(print, &QPushButton::clicked, this, [this] {
+        if (descriptor_.print)
+            descriptor_.print(*this);
+    });
+    connect(exit, &QPushButton::clicked, this, &QueryForm::reject);
+    return panel;
+}
+
+void QueryForm::search() {
+    const Search found = searchStatement(query(), criteria_->texts(), criteria_->range());
+    if (!found.refusal.isEmpty()) {
+        refuseSearch(*criteria_, query(), found.refusal);
+        return;
+    }
+    runAction(this, [&] {
+        showQueryResult(*grid_, found.statement);
+        if (grid_->rowCount() == 0 && found.whenEmpty)
+            showEmptyResult(*found.whenEmpty);
+    });
+}
+
+void QueryForm::showEmptyResult(const EmptyResult& empty) {
+    if (LookupBox* cleared = criteria_->box(empty.clears)) {
+        cleared->clear();
+        cleared->setFocus();
+    }
+    grid_->clear();
+    Messages::guidance(this, empty.message);
+}
+
+void showQueryResult(DataGrid& grid, const Sql::Statement& statement) {
+    if (statement.text.isEmpty()) {
+        grid.clear();
+        return;
+    }
+    const Sql::Statement shown{grid.model()->statement(), grid.model()->params()};
+    try {
+        grid.setQuery(statement.text, statement.params);
+    } catch (const StoreError&) {
+        if (!shown.text.isEmpty())
+            grid.setQuery(shown.text, shown.params);
+        throw;
+    }
+}
+
+void refuseSearch(QueryCriteria& criteria, const QueryDescription& query, const QString& refusal) {
+    for (const Criterion& criterion : query.criteria)
+        if (criterion.requiredMessage == refusal)
+            criteria.box(criterion.label)->setFocus();
+    Messages::guidance(criteria.window(), refusal);
+}
