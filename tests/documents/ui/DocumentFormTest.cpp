@@ -4,6 +4,7 @@
 #include "documents/ui/DocumentWindows.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/support/ScriptedUi.h"
+#include "platform/widgets/support/WindowActions.h"
 #include "store/Sql.h"
 
 #include <QAbstractItemModel>
@@ -18,19 +19,6 @@
 
 namespace {
 
-template <typename T> T* child(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        ADD_FAILURE() << "no control " << name << " in " << window.objectName().toStdString();
-    return found;
-}
-
-void doubleClickRow(DataGrid* grid, int row) {
-    grid->setCurrentRow(row);
-    const QRect cell = grid->view()->visualRect(grid->view()->model()->index(row, 1));
-    QTest::mouseDClick(grid->view()->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
 // The window system gives the focus back to a window when the one over it closes; the
 // offscreen platform is told so.
 void activate(QWidget& window) {
@@ -38,22 +26,11 @@ void activate(QWidget& window) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
-void click(QWidget& window, const char* button) {
-    QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
-}
-
 void type(QWidget& window, const char* box, const QString& text) {
     QLineEdit* edit = child<QLineEdit>(window, box);
     edit->setFocus();
     edit->setText(text); // typed keys cannot carry Chinese text
     edit->setModified(true);
-}
-
-// With CHUGUANJIA_SCREENSHOT_DIR set, the windows a test passes through are saved there.
-void keepPicture(QWidget& window, const char* name) {
-    const QString dir = qEnvironmentVariable("CHUGUANJIA_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        window.grab().save(dir + u'/' + QString::fromLatin1(name));
 }
 
 class DocumentWindow : public DocumentFixture {

@@ -6,6 +6,7 @@
 #include "platform/widgets/DateBox.h"
 #include "platform/widgets/support/AccessibleNames.h"
 #include "platform/widgets/support/ScriptedUi.h"
+#include "platform/widgets/support/WindowActions.h"
 #include "queries/ui/DocumentQueryWindows.h"
 #include "queries/ui/ItemDocumentsForm.h"
 #include "queries/ui/QueryCommands.h"
@@ -28,32 +29,8 @@ namespace {
 using K = DocumentQueryKind;
 using namespace DocumentKinds;
 
-template <typename T> T* child(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        ADD_FAILURE() << "no control " << name << " in " << window.objectName().toStdString();
-    return found;
-}
-
-void doubleClickRow(DataGrid* grid, int row) {
-    grid->setCurrentRow(row);
-    const QRect cell = grid->view()->visualRect(grid->view()->model()->index(row, 1));
-    QTest::mouseDClick(grid->view()->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-void click(QWidget& window, const char* button) {
-    QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
-}
-
 QLineEdit* box(QWidget& window, const char* name) {
     return child<QLineEdit>(window, name);
-}
-
-// With CHUGUANJIA_SCREENSHOT_DIR set, the windows a test passes through are saved there.
-void keepPicture(QWidget& window, const char* name) {
-    const QString dir = qEnvironmentVariable("CHUGUANJIA_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        window.grab().save(dir + u'/' + QString::fromLatin1(name));
 }
 
 class QueryWindow : public DocumentFixture {
