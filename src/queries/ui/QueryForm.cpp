@@ -70,6 +70,7 @@ void QueryForm::search() {
     }
     runAction(this, [&] {
         showQueryResult(*grid_, found.statement);
+        lastSearch_ = found.statement;
         if (grid_->rowCount() == 0 && found.whenEmpty)
             showEmptyResult(*found.whenEmpty);
     });

@@ -4,6 +4,8 @@
 #include "queries/ui/QueryWindowDescriptor.h"
 #include "store/Sql.h"
 
+#include <optional>
+
 class DataGrid;
 class QueryCriteria;
 
@@ -19,6 +21,8 @@ public:
     DataGrid* grid() const { return grid_; }
     // Runs the search of the boxes' texts (执行查询).
     void search();
+    // The statement of the last search that ran; none before the first.
+    const std::optional<Sql::Statement>& lastSearch() const { return lastSearch_; }
 
 private:
     QWidget* buildButtons();
@@ -28,6 +32,7 @@ private:
     QueryWindowDescriptor descriptor_;
     QueryCriteria* criteria_;
     DataGrid* grid_;
+    std::optional<Sql::Statement> lastSearch_;
 };
 
 // Shows the statement's rows in the grid (none for an empty statement). A statement the

@@ -23,3 +23,10 @@ void printQueriedDocument(const DocumentQuery& query, const QString& number, Mon
     preview->setAttribute(Qt::WA_DeleteOnClose);
     runModal(preview.release());
 }
+
+void printResultList(const ListReport& report, const ResultColumns& columns,
+                     const Sql::Statement& statement, QWidget* parent) {
+    auto* preview = new ReportPreview(listPages(report, columns, statement), parent);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    runModal(preview);
+}

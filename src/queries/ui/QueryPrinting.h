@@ -1,6 +1,7 @@
 #pragma once
 
 #include "queries/DocumentQueries.h"
+#include "reports/ListReport.h"
 #include "store/Money.h"
 
 class QWidget;
@@ -9,3 +10,8 @@ class QWidget;
 // numerals; an empty number prints an empty layout. Throws StoreError.
 void printQueriedDocument(const DocumentQuery& query, const QString& number, Money amount,
                           QWidget* parent);
+
+// Prints the rows of the statement as that list report, over the query's result columns.
+// Throws StoreError.
+void printResultList(const ListReport& report, const ResultColumns& columns,
+                     const Sql::Statement& statement, QWidget* parent);

@@ -1,4 +1,5 @@
 #include "../../documents/DocumentFixture.h"
+#include "PdfText.h"
 
 #include "platform/printing/ReportPreview.h"
 #include "platform/widgets/CommandRegistry.h"
@@ -123,11 +124,73 @@ TEST_F(QueryWindow, APostedNoteIsFoundByItsSupplierOpenedAndPrinted) {
                                             "ReportPreview", "ReportPreview"}));
 }
 
+// The stock rows of an item, by code, name, category, warehouse, quantity and total cost.
+void addStockRow(const char* code, const char* name, const char* category, const char* warehouse,
+                 double quantity, const char* totalCost) {
+    Sql::insert(QStringLiteral("物品库存表"),
+                {{QStringLiteral("物品编号"), QString::fromUtf8(code)},
+                 {QStringLiteral("物品名称"), QString::fromUtf8(name)},
+                 {QStringLiteral("物品类别"), QString::fromUtf8(category)},
+                 {QStringLiteral("仓库"), QString::fromUtf8(warehouse)},
+                 {QStringLiteral("物品数量"), quantity},
+                 {QStringLiteral("总成本"), QString::fromUtf8(totalCost)},
+                 {QStringLiteral("平均成本"), 1.5}});
+}
+
+TEST_F(QueryWindow, StockItemsAreFoundByAFragmentOfTheirNameAndPrinted) {
+    Sql::insert(QStringLiteral("物品类别"),
+                {{QStringLiteral("物品分类编号"), QStringLiteral("001")},
+                 {QStringLiteral("物品类别"), QStringLiteral("五金")},
+                 {QStringLiteral("所在仓库"), QStringLiteral("一库")}});
+    addStockRow("0010001", "螺栓 M8", "五金", "一库", 10, "25.00");
+    addStockRow("0010002", "螺母 M8", "五金", "二库", 2000, "1234.50");
+    addStockRow("0020001", "扳手", "工具", "一库", 1, "9.99");
+    const QString pdf = dir_.filePath(QStringLiteral("stock.pdf"));
+
+    auto query = [&](QDialog& window) {
+        auto* grid = child<DataGrid>(window, "DBGridEh1");
+        EXPECT_EQ(grid->rowCount(), 3);
+        EXPECT_EQ(unnamedControls(&window), "");
+        // Clicking into 物品类别 empties 企业编码; a double-click picks the category.
+        box(window, "cxTextEdit3")->setText(QStringLiteral("X1"));
+        QTest::mouseClick(box(window, "cxTextEdit2"), Qt::LeftButton);
+        EXPECT_TRUE(box(window, "cxTextEdit3")->text().isEmpty());
+        modals.expect(QStringLiteral("TListProduceObjectToFindProuceForm"),
+                      [](QDialog& list) { doubleClickRow(child<DataGrid>(list, "DBGridEh1"), 0); });
+        QTest::mouseDClick(box(window, "cxTextEdit2"), Qt::LeftButton);
+        EXPECT_EQ(box(window, "cxTextEdit2")->text(), "五金");
+
+        box(window, "cxTextEdit1")->setText(QStringLiteral("M8"));
+        click(window, "BitBtn3");
+        ASSERT_EQ(grid->rowCount(), 2);
+        EXPECT_EQ(grid->footerTexts(),
+                  QStringList({"合计", {}, {}, {}, "2,010.000", {}, "1,259.50", {}, {}}));
+        modals.expect(QStringLiteral("ReportPreview"), [&](QDialog& preview) {
+            ASSERT_TRUE(static_cast<ReportPreview&>(preview).savePdf(pdf));
+        });
+        click(window, "BitBtn1");
+    };
+
+    CommandRegistry registry;
+    registerQueryCommands(registry);
+    modals.expect(QStringLiteral("TFindProducInfoForm"), query);
+    QWidget mainWindow;
+    (*registry.find(QStringLiteral("物品查询")))(&mainWindow);
+
+    const QString text = extractedText(pdf);
+    for (const char* printed : {"库存物品信息表", "物品类别", "物品规格", "螺栓 M8", "螺母 M8",
+                                "二库", "2,000.000", "1,234.50", "2,010.000", "1,259.50"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(printed))) << printed << "\n"
+                                                               << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("扳手")));
+}
+
 TEST_F(QueryWindow, EveryDocumentQueryIsACommand) {
     CommandRegistry registry;
     registerQueryCommands(registry);
-    for (const char* caption : {"入库单查询", "出库单查询", "调拨单查询", "直拨单查询",
-                                "入库退出单查询", "出库退回单查询", "盘盈损单查询", "按物品查单"})
+    for (const char* caption :
+         {"入库单查询", "出库单查询", "调拨单查询", "直拨单查询", "入库退出单查询",
+          "出库退回单查询", "盘盈损单查询", "物品查询", "按物品查单"})
         EXPECT_NE(registry.find(QString::fromUtf8(caption)), nullptr) << caption;
 }
 
