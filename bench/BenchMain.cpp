@@ -1,5 +1,7 @@
 #include "BaselinePosting.h"
 #include "LargeDatabase.h"
+#include "QueryTimings.h"
+#include "Timing.h"
 
 #include "documents/DocumentEditor.h"
 #include "documents/DocumentKinds.h"
@@ -12,25 +14,14 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <algorithm>
-#include <functional>
 
 // Times posting 50-line documents through the engine against a hand-written baseline that
-// writes the same rows, on a database holding years of data.
+// writes the same rows, and the query windows' searches against hand-written SQL returning
+// the same rows, on a database holding years of data.
 namespace {
 
 constexpr int LinesPerDocument = 50;
 constexpr int Postings = 60;
-
-struct Timing {
-    double median;
-    double p95;
-};
-
-Timing summarise(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 95 / 100)]};
-}
 
 void enterLines(const DocumentKind& kind, const QString& number, int round) {
     for (int i = 0; i < LinesPerDocument; ++i) {
@@ -55,13 +46,6 @@ DocumentInput benchInput(const QString& number) {
     return in;
 }
 
-double timed(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
 // Engine and baseline alternate, so both see the same state of the database.
 void measure(QTextStream& out, const char* name, const DocumentKind& kind) {
     std::vector<double> engine, baseline;
@@ -75,15 +59,7 @@ void measure(QTextStream& out, const char* name, const DocumentKind& kind) {
         enterLines(kind, number, round);
         baseline.push_back(timed([&] { baselinePost(kind, benchInput(number)); }));
     }
-    const Timing e = summarise(engine);
-    const Timing b = summarise(baseline);
-    out << QStringLiteral("%1  engine median %2 ms  p95 %3 ms  baseline median %4 ms  ratio %5\n")
-               .arg(QString::fromUtf8(name))
-               .arg(e.median, 0, 'f', 2)
-               .arg(e.p95, 0, 'f', 2)
-               .arg(b.median, 0, 'f', 2)
-               .arg(e.median / b.median, 0, 'f', 2);
-    out.flush();
+    printTimings(out, QString::fromUtf8(name), std::move(engine), std::move(baseline));
 }
 
 } // namespace
@@ -109,6 +85,7 @@ int main(int argc, char** argv) {
     measure(out, "outbound-note-50-lines", DocumentKinds::outboundNote());
     measure(out, "transfer-note-50-lines", DocumentKinds::transferNote());
     measure(out, "stocktaking-note-50-lines", DocumentKinds::stocktakingNote());
+    measureQueries(out, LargeDatabaseLastDay);
     Database::close();
     return 0;
 }

@@ -4,6 +4,9 @@
 #include "store/Sql.h"
 #include "store/Transaction.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Numbers 1..n as a recursive CTE named n(i).
@@ -28,27 +31,70 @@ void fillCatalogue() {
         "1000 * 25000, 2.5 FROM 物品资料表 c CROSS JOIN 仓库信息表 w"));
 }
 
+// One kind's headers, numbered 1..count and dated day by day over 2025 and 2026, with two
+// lines each; columns lists the header's other columns and their values over i.
+struct BulkDocuments {
+    const char* header;
+    const char* lines;
+    const char* number;
+    const char* date;
+    int count;
+    std::vector<std::pair<const char*, const char*>> columns;
+};
+
+const char* const Party = "'单位' || (i % 50 + 1)";
+const char* const Warehouse = "'仓库' || (i % 5 + 1)";
+const char* const Handler = "'经办' || (i % 20 + 1)";
+const char* const Quantity = "20";
+const char* const Amount = "500000";
+
+std::vector<BulkDocuments> bulkDocuments() {
+    return {
+        {"入库单主表", "入库单明细表", "入库单编号", "入库日期", 100000,
+         {{"交货单位", Party}, {"收料仓库", Warehouse}, {"经办人", Handler},
+          {"入库总数量", Quantity}, {"总金额", Amount}}},
+        {"出库单主表", "出库单明细表", "出库单编号", "出库日期", 100000,
+         {{"领料部门", Party}, {"出料仓库", Warehouse}, {"经办人", Handler},
+          {"出库总数量", Quantity}, {"总金额", Amount}}},
+        {"出库退回单主表", "出库退回单明细表", "退货单编号", "退货日期", 20000,
+         {{"客户名称", Party}, {"退货仓库", Warehouse}, {"经办人", Handler},
+          {"退货数量", Quantity}, {"退货金额", Amount}}},
+        {"入库退出单主表", "入库退出单明细表", "退出单编号", "退出日期", 20000,
+         {{"返还单位", Party}, {"出料仓库", Warehouse}, {"经办人", Handler},
+          {"退出数量", Quantity}, {"总金额", Amount}}},
+        {"直拨单主表", "直拨单明细表", "直拨单编号", "直拨日期", 20000,
+         {{"领用部门", Party}, {"经办人", Handler}, {"直拨数量", Quantity},
+          {"金额合计", Amount}}},
+        {"调拨单主表", "调拨单明细表", "调拨单编号", "调拨日期", 20000,
+         {{"调出仓库", Warehouse}, {"调入仓库", "'仓库' || ((i + 1) % 5 + 1)"},
+          {"经办人", Handler}, {"调拨数量", Quantity}, {"金额合计", Amount}}},
+        {"盘损盈单主表", "盘损盈单明细表", "盘损盈单编号", "盘点日期", 20000,
+         {{"盘点盈状态", "CASE WHEN i % 2 = 0 THEN '盘盈' ELSE '盘损' END"},
+          {"盘盈损仓库", Warehouse}, {"经办人", Handler}, {"总数量", Quantity},
+          {"总金额", Amount}}},
+    };
+}
+
+// A line names its item as the catalogue does: 物品1 … 物品10000.
 void fillDocuments() {
-    Sql::exec(numbers(100000) +
-              QStringLiteral("INSERT INTO 入库单主表 (入库单编号, 入库日期, 交货单位, 收料仓库, "
-                             "入库总数量, 总金额) SELECT printf('%08d', i), "
-                             "date('2025-01-01', '+' || (i % 730) || ' days'), '供应商', "
-                             "'仓库' || (i % 5 + 1), 20, 500000 FROM n"));
-    Sql::exec(numbers(100000) +
-              QStringLiteral("INSERT INTO 出库单主表 (出库单编号, 出库日期, 领料部门, 出料仓库, "
-                             "出库总数量, 总金额) SELECT printf('%08d', i), "
-                             "date('2025-01-01', '+' || (i % 730) || ' days'), '生产部', "
-                             "'仓库' || (i % 5 + 1), 20, 500000 FROM n"));
-    for (const char* table : {"入库单明细表", "出库单明细表"}) {
-        const QString number = QString::fromUtf8(table) == QStringLiteral("入库单明细表")
-                                   ? QStringLiteral("入库单编号")
-                                   : QStringLiteral("出库单编号");
-        Sql::exec(numbers(200000) +
+    for (const BulkDocuments& kind : bulkDocuments()) {
+        QStringList columns{QString::fromUtf8(kind.number), QString::fromUtf8(kind.date)};
+        QStringList values{QStringLiteral("printf('%08d', i)"),
+                           QStringLiteral("date('2025-01-01', '+' || (i % 730) || ' days')")};
+        for (const auto& [column, value] : kind.columns) {
+            columns << QString::fromUtf8(column);
+            values << QString::fromUtf8(value);
+        }
+        Sql::exec(numbers(kind.count) + QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM n")
+                                            .arg(QString::fromUtf8(kind.header),
+                                                 columns.join(u','), values.join(u',')));
+        Sql::exec(numbers(2 * kind.count) +
                   QStringLiteral("INSERT INTO %1 (%2, 物品编号, 物品名称, 物品单位, 物品单价, "
                                  "物品数量, 金额合计) SELECT printf('%08d', (i + 1) / 2), "
-                                 "printf('%03d%04d', i % 20 + 1, i % 500 + 1), '物品', '个', 2.5, "
-                                 "10, 250000 FROM n")
-                      .arg(QString::fromUtf8(table), number));
+                                 "printf('%03d%04d', i % 20 + 1, i % 500 + 1), "
+                                 "'物品' || ((i % 20) * 500 + i % 500 + 1), '个', 2.5, 10, 250000 "
+                                 "FROM n")
+                      .arg(QString::fromUtf8(kind.lines), QString::fromUtf8(kind.number)));
     }
 }
 

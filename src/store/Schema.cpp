@@ -156,7 +156,8 @@ std::vector<TableDef> documentHeaders() {
           text("出料仓库", 24), quantity("出库总数量"), money("总金额"), text("制单人", 8),
           text("经办人", 8), text("审核人", 8), text("出库用途", 50), text("出库类型", 24)},
          {names({"出库单编号"})},
-         {names({"出库日期"}), names({"摘要"})}},
+         // 领料部门 with the date serves the query window's search for a unit over a period.
+         {names({"出库日期"}), names({"摘要"}), names({"领料部门", "出库日期"})}},
         {"入库退出单主表",
          {text("退出单编号", 8), text("返还单位", 24), text("摘要", 50), text("出料仓库", 24),
           dateTime("退出日期"), text("目标单编号", 8), quantity("退出数量"), money("总金额"),
