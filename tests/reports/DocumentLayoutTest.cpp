@@ -384,7 +384,7 @@ TEST_F(DocumentLayoutTest, WithoutACompanyRowTheCompanyNameIsEmpty) {
 }
 
 // What a reader copies out of the saved PDF is what the note shows: its title, company,
-// header fields, line cells (the spec "M8×30" and "Φ8" among them), totals and the amount
+// header fields, line cells (the item sizes "M8×30" and "Φ8" among them), totals and the amount
 // in words; and nothing else, no radical standing in for the ideograph it looks like.
 TEST_F(DocumentLayoutTest, TheTextOfEveryPrintedNoteReadsAsPrinted) {
     QTemporaryDir dir;
