@@ -66,6 +66,17 @@ protected:
     }
 
     MessageRecorder messages;
+    // Runs the main window's command as the user's click would; the handler acts on the
+    // window it opens.
+    void runCommand(const char* caption, const char* windowClass,
+                    const ModalScript::Handler& handler) {
+        CommandRegistry registry;
+        registerQueryCommands(registry);
+        modals.expect(QString::fromLatin1(windowClass), handler);
+        QWidget mainWindow;
+        (*registry.find(QString::fromUtf8(caption)))(&mainWindow);
+    }
+
     ModalScript modals;
 };
 
@@ -111,11 +122,7 @@ TEST_F(QueryWindow, APostedNoteIsFoundByItsSupplierOpenedAndPrinted) {
         click(window, "BitBtn1");
     };
 
-    CommandRegistry registry;
-    registerQueryCommands(registry);
-    modals.expect(QStringLiteral("TFindInLibNoteForm"), query);
-    QWidget mainWindow;
-    (*registry.find(QStringLiteral("入库单查询")))(&mainWindow);
+    runCommand("入库单查询", "TFindInLibNoteForm", query);
 
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
@@ -171,11 +178,7 @@ TEST_F(QueryWindow, StockItemsAreFoundByAFragmentOfTheirNameAndPrinted) {
         click(window, "BitBtn1");
     };
 
-    CommandRegistry registry;
-    registerQueryCommands(registry);
-    modals.expect(QStringLiteral("TFindProducInfoForm"), query);
-    QWidget mainWindow;
-    (*registry.find(QStringLiteral("物品查询")))(&mainWindow);
+    runCommand("物品查询", "TFindProducInfoForm", query);
 
     const QString text = extractedText(pdf);
     for (const char* printed : {"库存物品信息表", "物品类别", "物品规格", "螺栓 M8", "螺母 M8",
