@@ -2,9 +2,10 @@
 
 #include "platform/widgets/ModalWindow.h"
 
-#include "reference/EditGrid.h"
+#include "platform/widgets/EditGrid.h"
 #include "reference/ReferenceRows.h"
 #include "reference/ReferenceWindowKind.h"
+#include "reference/RowsModel.h"
 #include <optional>
 
 class DataGrid;
@@ -22,6 +23,7 @@ public:
     ReferenceWindow(QWidget* parent, const ReferenceWindowKind& kind);
 
     EditGrid* grid() const { return grid_; }
+    RowsModel* rows() const { return model_; }
     DataGrid* masterList() const { return master_; }
 
     void addRow();

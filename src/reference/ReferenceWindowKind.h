@@ -55,7 +55,7 @@ struct ReferenceWindowKind {
     Note nothingToDelete; // empty text: deleting from an empty list says nothing
     std::optional<MasterList> master;
     bool removesNamelessOnClose = false;
-    bool duplicateDropsRow = false; // a refused duplicate drops the row instead of clearing it
+    bool duplicateDropsRow = false;      // a refused duplicate drops the row instead of clearing it
     bool escapeAnywhereDropsRow = false; // Esc anywhere in the window acts as in the grid
 };
 

@@ -1,5 +1,6 @@
 #include "reference/RowsModel.h"
 
+#include "platform/results/GridRoles.h"
 #include "store/Schema.h"
 
 #include <QSqlRecord>
@@ -154,6 +155,8 @@ int RowsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant RowsModel::data(const QModelIndex& index, int role) const {
+    if (index.isValid() && role == GridRoles::MaxLength)
+        return textWidth(index.column());
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     return valueAt(index.row(), columnName(index.column()));
@@ -162,6 +165,8 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const {
 QVariant RowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return columns_.value(section).title;
+    if (orientation == Qt::Horizontal && role == GridRoles::FieldName)
+        return columnName(section);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -26,6 +26,18 @@ Int128 divideRounded(Int128 value, Int128 divisor) {
     return quotient;
 }
 
+// Divides, rounding a tie to the even quotient.
+Int128 divideRoundedHalfEven(Int128 value, Int128 divisor) {
+    Int128 quotient = value / divisor;
+    Int128 remainder = value % divisor;
+    if (remainder < 0)
+        remainder = -remainder;
+    const bool tie = remainder * 2 == divisor;
+    if (remainder * 2 > divisor || (tie && quotient % 2 != 0))
+        quotient += value < 0 ? -1 : 1;
+    return quotient;
+}
+
 Decimal normalised(Decimal d) {
     while (d.scale > 0 && d.digits % 10 == 0) {
         d.digits /= 10;
@@ -106,6 +118,12 @@ Decimal Decimal::roundedTo(int decimals) const {
     if (scale <= decimals)
         return *this;
     return normalised({divideRounded(digits, pow10(scale - decimals)), decimals});
+}
+
+Decimal Decimal::roundedHalfEvenTo(int decimals) const {
+    if (scale <= decimals)
+        return *this;
+    return normalised({divideRoundedHalfEven(digits, pow10(scale - decimals)), decimals});
 }
 
 Decimal Decimal::times(const Decimal& other) const {

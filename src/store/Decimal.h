@@ -18,6 +18,8 @@ struct Decimal {
 
     // Rounded to the given number of decimals, ties away from zero.
     Decimal roundedTo(int decimals) const;
+    // Rounded to the given number of decimals, ties to the even neighbour (0.125 → 0.12).
+    Decimal roundedHalfEvenTo(int decimals) const;
     Decimal times(const Decimal& other) const;
 
     // The value as an integer count of 10^-decimals units, rounded half away from zero;

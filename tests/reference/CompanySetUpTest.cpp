@@ -25,7 +25,7 @@ protected:
                 const char* saved) {
         click(w, "BitBtn1");
         for (const auto& [column, text] : cells)
-            typeCell(w->grid(), w->grid()->model()->pendingRow(), u(column), u(text));
+            typeCell(w->grid(), w->rows()->pendingRow(), u(column), u(text));
         messages.expect(u(saved));
         click(w, "BitBtn2");
     }
@@ -50,7 +50,7 @@ TEST_F(CompanySetUpTest, WarehousesBinsCategoriesItemsPartiesAndASummary) {
     ModalScript modal;
     for (int warehouse : {0, 1}) {
         click(w, "BitBtn1");
-        typeCell(w->grid(), w->grid()->model()->pendingRow(), u("物品类别"),
+        typeCell(w->grid(), w->rows()->pendingRow(), u("物品类别"),
                  warehouse ? u("电料") : u("五金"));
         modal.expect(u("TListLibBoxToProObjecForm"), [warehouse](QDialog& picker) {
             doubleClickRow(picker.findChild<DataGrid*>()->view(), warehouse);

@@ -31,7 +31,8 @@ protected:
     }
 
     EditGrid* grid() const { return window_->grid(); }
-    int pending() const { return grid()->model()->pendingRow(); }
+    RowsModel* rows() const { return window_->rows(); }
+    int pending() const { return rows()->pendingRow(); }
 
     void addItem(const char* name, const char* unit) {
         click(window_, "BitBtn1");
@@ -52,7 +53,7 @@ protected:
 TEST_F(ItemWindowTest, NewItemsAreNumberedInTheSelectedCategory) {
     click(window_, "BitBtn1");
     EXPECT_FALSE(window_->masterList()->isEnabled());
-    Row draft = grid()->model()->pendingValues();
+    Row draft = rows()->pendingValues();
     EXPECT_EQ(draft.value(u("物品编号")).toString(), u("0010001"));
     EXPECT_EQ(draft.value(u("默认仓库")).toString(), u("一库"));
     EXPECT_FALSE(isEditable(grid(), pending(), u("物品编号")));
@@ -78,7 +79,7 @@ TEST_F(ItemWindowTest, NewItemsAreNumberedInTheSelectedCategory) {
     QTest::keyClick(grid()->view(), Qt::Key_Escape);
     EXPECT_EQ(grid()->model()->rowCount(), 1);
     click(window_, "BitBtn1");
-    draft = grid()->model()->pendingValues();
+    draft = rows()->pendingValues();
     EXPECT_EQ(draft.value(u("物品编号")).toString(), u("0010002"));
     EXPECT_EQ(draft.value(u("物品名称")).toString(), u("O'Ring 圈"));
     messages.expect(u("物品资料表已存在相同全称的物品。物品编号： 0010001"));
@@ -131,11 +132,11 @@ TEST_F(ItemWindowTest, TabMovesAlongTheRowAcrossTheFixedColumns) {
         typeAtFocus(u(text));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(grid()->view()->currentIndex().column(), grid()->model()->columnIndex(u("替换号码")));
+    EXPECT_EQ(grid()->view()->currentIndex().column(), grid()->columnOf(u("替换号码")));
     EXPECT_TRUE(grid()->view()->isAncestorOf(QApplication::focusWidget()));
     for (int back = 0; back < 3; ++back)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(grid()->view()->currentIndex().column(), grid()->model()->columnIndex(u("物品名称")));
+    EXPECT_EQ(grid()->view()->currentIndex().column(), grid()->columnOf(u("物品名称")));
     EXPECT_TRUE(grid()->viewOf(0)->isAncestorOf(QApplication::focusWidget()));
 
     messages.expect(u("物品信息保存成功!可以按新增继续增加物品资料"));

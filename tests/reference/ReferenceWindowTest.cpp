@@ -43,7 +43,7 @@ TEST_F(ReferenceWindowTest, AWarehouseIsNumberedNamedOnceAndEditedInPlace) {
     EditGrid* grid = w->grid();
     for (const char* name : {"一号'库", "二号库"}) {
         click(w, "BitBtn1");
-        const int row = grid->model()->pendingRow();
+        const int row = rowsOf(grid)->pendingRow();
         typeCell(grid, row, u("仓库名称"), u(name));
         messages.expect(u("仓库信息已经保存!"));
         click(w, "BitBtn2");
@@ -103,8 +103,7 @@ TEST_F(ReferenceWindowTest, DepartmentsAndSuppliersNumberApartAndLeaveNoNameless
         SCOPED_TRACE(c.window);
         ReferenceWindow* w = open(c.window);
         click(w, "BitBtn1");
-        EXPECT_EQ(w->grid()->model()->pendingValues().value(u("单位编号")).toString(),
-                  u(c.firstCode));
+        EXPECT_EQ(w->rows()->pendingValues().value(u("单位编号")).toString(), u(c.firstCode));
         typeCell(w->grid(), 0, u("单位名称"), u("华'达"));
         messages.expect(u(c.saved));
         click(w, "BitBtn2");
@@ -117,7 +116,7 @@ TEST_F(ReferenceWindowTest, DepartmentsAndSuppliersNumberApartAndLeaveNoNameless
         messages.expect(u(c.missing));
         click(w, "BitBtn2");
         EXPECT_EQ(rowCount(u("部门信息"), u("类别 = ?"), {u(c.kind)}), 1);
-        EXPECT_TRUE(w->grid()->model()->pendingIsNew());
+        EXPECT_TRUE(w->rows()->pendingIsNew());
         Sql::insert(u("部门信息"), {{u("单位编号"), u("999")}, {u("类别"), u(c.kind)}});
         messages.expect(u("数据还没有保存,真的要退出吗？"));
         w->close();
@@ -132,14 +131,14 @@ TEST_F(ReferenceWindowTest, ADuplicateSummaryIsRefusedAndItsTextErased) {
     EditGrid* grid = w->grid();
     for (bool duplicate : {false, true}) {
         click(w, "BitBtn1");
-        typeCell(grid, grid->model()->pendingRow(), u("帐务摘要"), u("工程'甲"));
+        typeCell(grid, rowsOf(grid)->pendingRow(), u("帐务摘要"), u("工程'甲"));
         messages.expect(duplicate ? u("该摘要信息已经存在,不用再增加!")
                                   : u("信息保存成功，按新增继续增加摘要信息!"));
         click(w, "BitBtn2");
     }
     EXPECT_EQ(rowCount(u("帐务摘要")), 1);
-    EXPECT_TRUE(grid->model()->pendingIsNew());
-    EXPECT_EQ(grid->model()->pendingValues().value(u("帐务摘要")).toString(), u(""));
+    EXPECT_TRUE(rowsOf(grid)->pendingIsNew());
+    EXPECT_EQ(rowsOf(grid)->pendingValues().value(u("帐务摘要")).toString(), u(""));
     EXPECT_EQ(operationLogTexts(), QStringList{u("新增加业务摘要:工程'甲")});
 }
 
@@ -189,7 +188,7 @@ TEST_F(ReferenceWindowTest, ACategoryTakesItsWarehouseFromThePicker) {
     EditGrid* grid = w->grid();
     EXPECT_FALSE(isEditable(grid, 0, u("物品类别")));
     click(w, "BitBtn1");
-    EXPECT_EQ(grid->model()->pendingValues().value(u("物品分类编号")).toString(), u("001"));
+    EXPECT_EQ(rowsOf(grid)->pendingValues().value(u("物品分类编号")).toString(), u("001"));
     typeCell(grid, 0, u("物品类别"), u("五金"));
 
     ModalScript modal;
@@ -316,7 +315,7 @@ TEST_F(ReferenceWindowTest, LeavingWithAPendingRowAsksFirst) {
         leave(w);
         ASSERT_TRUE(w->isVisible());
         EXPECT_EQ(messages.shown().back().title, u("警告信息"));
-        EXPECT_EQ(w->grid()->model()->pendingValues().value(u("单位名称")).toString(), u("华达"));
+        EXPECT_EQ(w->rows()->pendingValues().value(u("单位名称")).toString(), u("华达"));
         messages.expect(question, true);
         leave(w);
         EXPECT_FALSE(w->isVisible());
@@ -338,7 +337,7 @@ TEST_F(ReferenceWindowTest, LeavingWithAPendingRowAsksFirst) {
     typeCell(w->grid(), 0, u("单位名称"), u("总务部"));
     QTest::keyClick(w->findChild<QPushButton*>(u("BitBtn2")), Qt::Key_Escape);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->grid()->model()->pendingRow(), -1);
+    EXPECT_EQ(w->rows()->pendingRow(), -1);
     click(w, "BitBtn4");
     EXPECT_FALSE(w->isVisible());
 }

@@ -73,14 +73,14 @@ TEST_F(SummaryPickerTest, PhrasesAreAddedHereAndADuplicateIsDropped) {
         auto* grid = picker.findChild<EditGrid*>(u("DBGrid1"));
         click(&picker, "BitBtn1");
         EXPECT_FALSE(picker.findChild<QPushButton*>(u("BitBtn1"))->isEnabled());
-        typeCell(grid, grid->model()->pendingRow(), u("帐务摘要"), u("工程甲"));
+        typeCell(grid, rowsOf(grid)->pendingRow(), u("帐务摘要"), u("工程甲"));
         messages.expect(u("该摘要信息已经存在,不用再增加!"));
         click(&picker, "BitBtn2");
-        EXPECT_EQ(grid->model()->pendingRow(), -1);
+        EXPECT_EQ(rowsOf(grid)->pendingRow(), -1);
         EXPECT_EQ(grid->model()->rowCount(), 2);
 
         click(&picker, "BitBtn1");
-        typeCell(grid, grid->model()->pendingRow(), u("帐务摘要"), u("工程乙"));
+        typeCell(grid, rowsOf(grid)->pendingRow(), u("帐务摘要"), u("工程乙"));
         click(&picker, "BitBtn2");
         EXPECT_TRUE(picker.findChild<QPushButton*>(u("BitBtn1"))->isEnabled());
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "reference/EditGrid.h"
+#include "platform/widgets/EditGrid.h"
+#include "reference/RowsModel.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -56,8 +57,12 @@ inline QLineEdit* openEditor(QTableView* view) {
     return nullptr;
 }
 
+inline RowsModel* rowsOf(EditGrid* grid) {
+    return qobject_cast<RowsModel*>(grid->model());
+}
+
 inline void typeCell(EditGrid* grid, int row, const QString& column, const QString& text) {
-    const int c = grid->model()->columnIndex(column);
+    const int c = grid->columnOf(column);
     ASSERT_GE(c, 0) << column.toStdString();
     QTableView* view = grid->viewOf(c);
     // Back in the window after a picker closed, as the user would be.
@@ -79,6 +84,6 @@ inline void doubleClickRow(QTableView* view, int row) {
 }
 
 inline bool isEditable(EditGrid* grid, int row, const QString& column) {
-    return grid->model()->flags(grid->model()->index(row, grid->model()->columnIndex(column))) &
+    return grid->model()->flags(grid->model()->index(row, grid->columnOf(column))) &
            Qt::ItemIsEditable;
 }

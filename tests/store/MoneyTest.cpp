@@ -38,6 +38,16 @@ TEST(Money, ProductOfQuantityAndPriceIsExact) {
     EXPECT_EQ(Money::product(1234.5678, 9.876543).units(), 121932620); // 12193.26196...
 }
 
+// Lines of budgets and project issues round their amounts to cents, ties to even.
+TEST(Money, ProductRoundedHalfEvenToCents) {
+    EXPECT_EQ(Money::productHalfEven(0.5, 0.25, 2).units(), 1200); // 0.125 → 0.12
+    EXPECT_EQ(Money::productHalfEven(1.5, 0.25, 2).units(), 3800); // 0.375 → 0.38
+    EXPECT_EQ(Money::productHalfEven(-0.5, 0.25, 2).units(), -1200);
+    EXPECT_EQ(Money::productHalfEven(3, 0.1, 2).units(), 3000);     // exact, no drift
+    EXPECT_EQ(Money::productHalfEven(1, 2.675, 2).units(), 26800);  // 2.675 is exact here
+    EXPECT_EQ(Money::productHalfEven(3, 1.0051, 2).units(), 30200); // 3.0153
+}
+
 TEST(Money, RoundsTiesAwayFromZero) {
     EXPECT_EQ(Money::fromUnits(125).roundedTo(2).units(), 100);
     EXPECT_EQ(Money::fromUnits(150).roundedTo(2).units(), 200);

@@ -22,6 +22,10 @@ void EnterFocusChain::setChain(const QList<QWidget*>& chain) {
         chain_.append(widget);
 }
 
+void EnterFocusChain::pressOnEnter(QWidget* box, QAbstractButton* button) {
+    presses_.append({box, button});
+}
+
 bool EnterFocusChain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
@@ -35,6 +39,11 @@ bool EnterFocusChain::eventFilter(QObject* watched, QEvent* event) {
         button->click();
         return true;
     }
+    for (const auto& [box, button] : presses_)
+        if (box && button && (box == target || box->isAncestorOf(target))) {
+            button->click();
+            return true;
+        }
     moveOn(target);
     return true;
 }

@@ -3,7 +3,9 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <utility>
 
+class QAbstractButton;
 class QWidget;
 
 // Enter (or the keypad's Enter) moves the focus on, as Tab would, anywhere in one window.
@@ -19,6 +21,8 @@ public:
     static EnterFocusChain* install(QWidget* window, const QList<QWidget*>& chain = {});
 
     void setChain(const QList<QWidget*>& chain);
+    // Enter in `box` (or a control inside it) presses `button` instead of moving on.
+    void pressOnEnter(QWidget* box, QAbstractButton* button);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,4 +35,5 @@ private:
 
     QWidget* window_;
     QList<QPointer<QWidget>> chain_;
+    QList<std::pair<QPointer<QWidget>, QPointer<QAbstractButton>>> presses_;
 };

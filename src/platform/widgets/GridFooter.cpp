@@ -39,16 +39,31 @@ QSize GridFooter::sizeHint() const {
     return {100, fontMetrics().height() + 8};
 }
 
+void GridFooter::setFrozenView(QTableView* frozen) {
+    frozenView_ = frozen;
+    connect(frozen->horizontalHeader(), &QHeaderView::sectionResized, this,
+            qOverload<>(&QWidget::update));
+}
+
+// Where the view's first column starts, in this footer's coordinates.
+int GridFooter::columnsLeft(const QTableView* view) const {
+    return view->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
+}
+
 void GridFooter::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().button());
     const QHeaderView* header = view_->horizontalHeader();
-    const int left = view_->viewport()->x();
+    const QTableView* fixedView = frozenView_ ? frozenView_.data() : view_;
+    const QHeaderView* fixedHeader = fixedView->horizontalHeader();
+    const int left = columnsLeft(view_);
+    const int fixedLeft = columnsLeft(fixedView);
     int frozenWidth = 0;
-    for (int c = 0; c < frozenColumns_ && c < header->count(); ++c)
-        frozenWidth += header->sectionSize(c);
-    const auto cell = [&](int column, int x) {
-        const QRect area(left + x, 0, header->sectionSize(column), height());
+    if (!frozenView_)
+        for (int c = 0; c < frozenColumns_ && c < header->count(); ++c)
+            frozenWidth += header->sectionSize(c);
+    const auto cell = [&](int column, int x, int width) {
+        const QRect area(x, 0, width, height());
         painter.setPen(palette().mid().color());
         painter.drawRect(area.adjusted(0, 0, -1, -1));
         painter.setPen(palette().buttonText().color());
@@ -61,8 +76,8 @@ void GridFooter::paintEvent(QPaintEvent*) {
     painter.setClipRect(QRect(left + frozenWidth, 0, width(), height()));
     for (int c = frozenColumns_; c < header->count(); ++c)
         if (!header->isSectionHidden(c))
-            cell(c, header->sectionViewportPosition(c));
+            cell(c, left + header->sectionViewportPosition(c), header->sectionSize(c));
     painter.restore();
-    for (int c = 0; c < frozenColumns_ && c < header->count(); ++c)
-        cell(c, header->sectionPosition(c));
+    for (int c = 0; c < frozenColumns_ && c < fixedHeader->count(); ++c)
+        cell(c, fixedLeft + fixedHeader->sectionPosition(c), fixedHeader->sectionSize(c));
 }

@@ -3,6 +3,7 @@
 #include "platform/widgets/GridColumn.h"
 #include "store/Sql.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -23,6 +24,9 @@ public:
     void setTexts(const QStringList& texts, const GridColumns& columns);
     const QStringList& texts() const { return texts_; }
     void setFrozenColumns(int count);
+    // Where the frozen columns are a view of their own beside the scrolling one, their cells
+    // follow that view.
+    void setFrozenView(QTableView* frozen);
 
     QSize sizeHint() const override;
 
@@ -30,7 +34,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int columnsLeft(const QTableView* view) const;
+
     QTableView* view_;
+    QPointer<QTableView> frozenView_;
     QStringList texts_;
     std::vector<bool> rightAligned_;
     int frozenColumns_ = 0;

@@ -39,7 +39,12 @@ QueryForm::QueryForm(QueryWindowDescriptor descriptor, QWidget* parent)
         if (key == Qt::Key_F1 && descriptor_.gridHelp)
             descriptor_.gridHelp(*this);
     });
-    EnterFocusChain::install(this);
+    EnterFocusChain* enter = EnterFocusChain::install(this);
+    if (descriptor_.enterSearches) {
+        auto* search = findChild<QPushButton*>(QStringLiteral("BitBtn3"));
+        for (const Criterion& criterion : query().criteria)
+            enter->pressOnEnter(criteria_->box(criterion.label), search);
+    }
     runAction(this,
               [this] { showQueryResult(*grid_, openingStatement(query(), criteria_->range())); });
 }

@@ -21,6 +21,8 @@ struct QueryWindowDescriptor {
     std::function<void(QueryForm& window, int row)> rowActivated;
     // 打印.
     std::function<void(QueryForm& window)> print;
+    // Enter in a criterion's box runs the search (else it moves on).
+    bool enterSearches = false;
     // F1 in the grid.
     std::function<void(QueryForm& window)> gridHelp;
 };

@@ -31,7 +31,7 @@ void printStockList(QueryForm& form) {
 
 QueryWindowDescriptor stockItemWindow() {
     const QueryDescription& query = stockItemQuery().query;
-    QueryWindowDescriptor window{.query = &query, .print = printStockList};
+    QueryWindowDescriptor window{.query = &query, .print = printStockList, .enterSearches = true};
     for (const Criterion& criterion : query.criteria)
         window.pickers.push_back(pickerOf(criterion));
     return window;

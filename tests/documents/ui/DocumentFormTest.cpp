@@ -19,13 +19,6 @@
 
 namespace {
 
-// The window system gives the focus back to a window when the one over it closes; the
-// offscreen platform is told so.
-void activate(QWidget& window) {
-    QApplication::setActiveWindow(&window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
 void type(QWidget& window, const char* box, const QString& text) {
     QLineEdit* edit = child<QLineEdit>(window, box);
     edit->setFocus();

@@ -167,8 +167,11 @@ TEST_F(QueryWindow, StockItemsAreFoundByAFragmentOfTheirNameAndPrinted) {
         QTest::mouseDClick(box(window, "cxTextEdit2"), Qt::LeftButton);
         EXPECT_EQ(box(window, "cxTextEdit2")->text(), "五金");
 
+        // Enter in a box runs the search.
+        activate(window);
         box(window, "cxTextEdit1")->setText(QStringLiteral("M8"));
-        click(window, "BitBtn3");
+        box(window, "cxTextEdit1")->setFocus();
+        QTest::keyClick(box(window, "cxTextEdit1"), Qt::Key_Return);
         ASSERT_EQ(grid->rowCount(), 2);
         EXPECT_EQ(grid->footerTexts(),
                   QStringList({"合计", {}, {}, {}, "2,010.000", {}, "1,259.50", {}, {}}));

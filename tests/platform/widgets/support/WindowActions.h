@@ -2,6 +2,7 @@
 
 #include "platform/widgets/DataGrid.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -14,6 +15,13 @@ template <typename T> T* child(QWidget& window, const char* name) {
     if (!found)
         ADD_FAILURE() << "no control " << name << " in " << window.objectName().toStdString();
     return found;
+}
+
+// The window system gives the focus back to a window when the one over it closes; the
+// offscreen platform is told so.
+inline void activate(QWidget& window) {
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 inline void click(QWidget& window, const char* button) {

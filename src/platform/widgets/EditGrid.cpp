@@ -1,4 +1,9 @@
-#include "reference/EditGrid.h"
+#include "platform/widgets/EditGrid.h"
+
+#include "platform/results/GridRoles.h"
+
+#include "platform/results/ResultFooter.h"
+#include "platform/widgets/GridFooter.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,26 +13,25 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QVBoxLayout>
 
 // Remembers the cell editor it opened, so that the view can commit it on request. A text
 // editor stops at the width of its table column, so the user sees what will be stored.
 class EditorDelegate : public QStyledItemDelegate {
 public:
-    EditorDelegate(const RowsModel* model, QObject* parent)
-        : QStyledItemDelegate(parent), model_(model) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         editor_ = QStyledItemDelegate::createEditor(parent, option, index);
         auto* edit = qobject_cast<QLineEdit*>(editor_);
-        if (const int width = model_->textWidth(index.column()); edit && width > 0)
+        if (const int width = index.data(GridRoles::MaxLength).toInt(); edit && width > 0)
             edit->setMaxLength(width);
         return editor_;
     }
     QWidget* openEditor() const { return editor_; }
 
 private:
-    const RowsModel* model_;
     mutable QPointer<QWidget> editor_;
 };
 
@@ -36,8 +40,8 @@ private:
 // moves along the whole row across both parts.
 class EditGrid::View : public QTableView {
 public:
-    View(EditGrid* grid, const RowsModel* model)
-        : QTableView(grid), grid_(grid), delegate_(new EditorDelegate(model, this)) {
+    explicit View(EditGrid* grid)
+        : QTableView(grid), grid_(grid), delegate_(new EditorDelegate(this)) {
         setItemDelegate(delegate_);
     }
 
@@ -71,8 +75,8 @@ private:
     EditorDelegate* delegate_;
 };
 
-EditGrid::EditGrid(const QString& objectName, RowsModel* model, QWidget* parent)
-    : QWidget(parent), model_(model), frozen_(new View(this, model)), view_(new View(this, model)) {
+EditGrid::EditGrid(const QString& objectName, QAbstractItemModel* model, QWidget* parent)
+    : QWidget(parent), model_(model), frozen_(new View(this)), view_(new View(this)) {
     setObjectName(objectName);
     view_->setObjectName(objectName + QStringLiteral("View"));
     frozen_->setObjectName(objectName + QStringLiteral("Frozen"));
@@ -96,12 +100,39 @@ EditGrid::EditGrid(const QString& objectName, RowsModel* model, QWidget* parent)
     connect(model_, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { widenColumns(first, last); });
 
-    auto* layout = new QHBoxLayout(this);
+    auto* views = new QHBoxLayout;
+    views->setSpacing(0);
+    views->addWidget(frozen_);
+    views->addWidget(view_, 1);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(frozen_);
-    layout->addWidget(view_, 1);
+    layout->addLayout(views, 1);
     setFocusProxy(view_);
+}
+
+void EditGrid::setFooter(GridColumns columns, std::function<std::vector<QVariant>()> values) {
+    footerColumns_ = std::move(columns);
+    footerValues_ = std::move(values);
+    if (!footer_) {
+        footer_ = new GridFooter(view_, this);
+        footer_->setFrozenView(frozen_);
+        footer_->setFrozenColumns(frozenColumns_);
+        layout()->addWidget(footer_);
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(model_, signal, this, &EditGrid::updateFooter);
+        connect(model_, &QAbstractItemModel::modelReset, this, &EditGrid::updateFooter);
+        connect(model_, &QAbstractItemModel::dataChanged, this, &EditGrid::updateFooter);
+    }
+    updateFooter();
+}
+
+QStringList EditGrid::footerTexts() const {
+    return footer_ ? footer_->texts() : QStringList();
+}
+
+void EditGrid::updateFooter() {
+    footer_->setTexts(::footerTexts(footerValues_(), footerColumns_), footerColumns_);
 }
 
 void EditGrid::setUpView(View* view) {
@@ -139,6 +170,8 @@ void EditGrid::setFrozenColumns(int count) {
         frozen_->setColumnHidden(c, !frozen);
         view_->setColumnHidden(c, frozen);
     }
+    if (footer_)
+        footer_->setFrozenColumns(frozenColumns_);
     fitColumns();
 }
 
@@ -188,8 +221,15 @@ void EditGrid::setCurrentRow(int row) {
     view_->setCurrentIndex(model_->index(row, std::min(column, model_->columnCount() - 1)));
 }
 
+int EditGrid::columnOf(const QString& field) const {
+    int c = model_->columnCount() - 1;
+    while (c >= 0 && model_->headerData(c, Qt::Horizontal, GridRoles::FieldName) != field)
+        --c;
+    return c;
+}
+
 void EditGrid::focusColumn(const QString& column) {
-    const int c = model_->columnIndex(column);
+    const int c = columnOf(column);
     const int row = currentRow();
     if (c >= 0 && row >= 0)
         focusCell(model_->index(row, c));

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "reference/RowsModel.h"
+#include "platform/widgets/GridColumn.h"
 
+#include <QAbstractItemModel>
 #include <QWidget>
+#include <functional>
 
+class GridFooter;
 class QTableView;
 
-// The editable grid of the reference windows, over a RowsModel. The first columns can stay
+// The editable grid of every window, over any table model (see GridRoles for what it asks
+// the model beyond its cells). The first columns can stay
 // in place while the others scroll sideways: they are a second view beside the scrolling
 // one, sharing its rows, selection and vertical scrolling; Tab moves along a row's cells
 // across both parts. Esc, function keys and double-clicks are reported to the window, which
@@ -14,15 +18,17 @@ class QTableView;
 class EditGrid : public QWidget {
     Q_OBJECT
 public:
-    EditGrid(const QString& objectName, RowsModel* model, QWidget* parent = nullptr);
+    EditGrid(const QString& objectName, QAbstractItemModel* model, QWidget* parent = nullptr);
 
-    RowsModel* model() const { return model_; }
+    QAbstractItemModel* model() const { return model_; }
     QTableView* view() const; // the scrolling part
     QTableView* viewOf(int column) const;
     void setFrozenColumns(int count);
     // Names both parts after the list they show, for screen readers and UI automation.
     void setListName(const QString& name);
 
+    // The column showing the field; -1 when none does.
+    int columnOf(const QString& field) const;
     int currentRow() const; // -1 when there is none
     void setCurrentRow(int row);
     // Makes the cell of the current row in that column current and gives it the focus: an
@@ -31,6 +37,11 @@ public:
     void focusColumn(const QString& column);
     // Stores what an open cell editor holds into the model and closes it.
     void commitEdits();
+
+    // A footer row under the grid with the columns' captions and sums, worked out again
+    // whenever the rows change.
+    void setFooter(GridColumns columns, std::function<std::vector<QVariant>()> values);
+    QStringList footerTexts() const;
 
 signals:
     void escapePressed();
@@ -56,9 +67,13 @@ private:
     void widenColumns(int firstRow, int lastRow);
     // The fixed part as wide as its columns.
     void fitFrozenPart();
+    void updateFooter();
 
-    RowsModel* model_;
+    QAbstractItemModel* model_;
     View* frozen_;
     View* view_;
     int frozenColumns_ = 0;
+    GridFooter* footer_ = nullptr;
+    GridColumns footerColumns_;
+    std::function<std::vector<QVariant>()> footerValues_;
 };
