@@ -32,6 +32,11 @@ Money Money::product(double quantity, double price) {
     return fromDecimal(Decimal::fromDouble(quantity).times(Decimal::fromDouble(price)));
 }
 
+Money Money::productHalfEven(double quantity, double price, int decimals) {
+    const Decimal exact = Decimal::fromDouble(quantity).times(Decimal::fromDouble(price));
+    return fromDecimal(exact.roundedTo(decimals, Decimal::Ties::ToEven));
+}
+
 double Money::toDouble() const {
     return toDecimal(*this).toDouble();
 }

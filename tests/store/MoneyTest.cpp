@@ -38,6 +38,24 @@ TEST(Money, ProductOfQuantityAndPriceIsExact) {
     EXPECT_EQ(Money::product(1234.5678, 9.876543).units(), 121932620); // 12193.26196...
 }
 
+TEST(Money, ProductToEvenRoundsOnlyExactTiesToTheEvenNeighbour) {
+    const struct {
+        double quantity, price;
+        int64_t units;
+    } cases[] = {
+        {3, 2.335, 70000},     // 7.005 → 7.00
+        {1, 1.015, 10200},     // 1.015 → 1.02
+        {1, 1.005, 10000},     // exact decimal tie, not a binary residue
+        {-1, 0.125, -1200},    // -0.125 → -0.12
+        {1, 0.12500001, 1300}, // above the tie
+        {1.5, 2.0 / 3, 10000}, // 0.99999…
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        EXPECT_EQ(Money::productHalfEven(c.quantity, c.price, 2).units(), c.units);
+    }
+}
+
 TEST(Money, RoundsTiesAwayFromZero) {
     EXPECT_EQ(Money::fromUnits(125).roundedTo(2).units(), 100);
     EXPECT_EQ(Money::fromUnits(150).roundedTo(2).units(), 200);
