@@ -28,7 +28,8 @@ QString DocumentEditor::nextNumber(const DocumentKind& kind) {
 void DocumentEditor::takeNextNumber() {
     try {
         number_ = nextNumber(kind_);
-        dirty_ = DocumentLines::exist(kind_, number_);
+        dirty_ =
+            kind_.lineArrival == LineArrival::WhileEntering && DocumentLines::exist(kind_, number_);
         noNumberReason_.clear();
     } catch (const StoreError& e) {
         number_.clear();
@@ -52,10 +53,10 @@ void DocumentEditor::storeLine(const DocumentLine& line) {
     dirty_ = true;
 }
 
-PostedDocument DocumentEditor::post(DocumentInput input) {
+PostedDocument DocumentEditor::post(DocumentInput input, const std::vector<DocumentLine>& lines) {
     requireNumber();
     input.number = number_;
-    PostedDocument posted = postDocument(kind_, input);
+    PostedDocument posted = postDocument(kind_, input, lines);
     if (kind_.printScope == PrintScope::PerRun)
         lastPostedInRun().insert(kind_.name, posted);
     else

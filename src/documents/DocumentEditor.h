@@ -28,9 +28,10 @@ public:
     void storeLine(const DocumentLine& line);
     // Lines were stored under the number by other means (a copied inbound note).
     void lineSaved() { dirty_ = true; }
-    // Posts the document on display (input.number is ignored) and moves to the next number.
-    // Throws as postDocument does; the editor is then unchanged.
-    PostedDocument post(DocumentInput input);
+    // Posts the document on display (input.number is ignored) and moves to the next number;
+    // lines are those of a kind whose lines arrive at posting. Throws as postDocument does;
+    // the editor is then unchanged.
+    PostedDocument post(DocumentInput input, const std::vector<DocumentLine>& lines = {});
     // What 打印 prints: empty number and zero before the first posting.
     PostedDocument lastPosted() const;
     // Leaving the window after the user agreed: the unposted lines of the number are deleted.

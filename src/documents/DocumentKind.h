@@ -59,7 +59,16 @@ struct MovementLeg {
 };
 
 // How the header's total quantity is stored.
-enum class QuantityTotal { Plain, TwoDecimals, WholeHalfEven };
+enum class QuantityTotal { Plain, TwoDecimals, ThreeDecimals, WholeHalfEven };
+
+// When a document's lines reach its detail table.
+enum class LineArrival {
+    WhileEntering, // stored one by one as entered; zero quantities are purged before posting
+    AtPosting,     // held by the window and written by the posting itself
+};
+
+// Where a journal row takes the item's name from.
+enum class JournalItemName { Catalogue, Line };
 
 // Whether the last posted number and amount belong to one window or to the whole run.
 enum class PrintScope { PerWindow, PerRun };
@@ -72,9 +81,11 @@ struct DocumentKind {
     QString lineIdColumn;
     std::vector<std::pair<QString, DocumentField>> headerMap; // header column ← box
     QuantityTotal quantityTotal = QuantityTotal::Plain;
+    LineArrival lineArrival = LineArrival::WhileEntering;
     std::vector<MovementLeg> legs; // empty: the document moves no stock
     // Replaces legs where the choice on the document decides them (gain or loss).
     std::function<std::vector<MovementLeg>(const DocumentInput&)> legsFor;
+    JournalItemName journalItemName = JournalItemName::Catalogue;
     DocumentField journalCounterparty = DocumentField::Counterparty;
     QString fixedJournalCounterparty; // used when not empty, e.g. "盘点"
     QString journalSource;            // 单据来源

@@ -233,6 +233,22 @@ DocumentKind makeDirectIssue() {
     return k;
 }
 
+// An outbound note in every stored respect, numbered on its sequence; its lines are held by
+// the window until saving, priced at the average cost as stored and unique per item.
+DocumentKind makeProjectIssue() {
+    DocumentKind k = makeOutbound();
+    k.name = QStringLiteral("工程领料单");
+    k.quantityTotal = QuantityTotal::ThreeDecimals;
+    k.lineArrival = LineArrival::AtPosting;
+    k.journalItemName = JournalItemName::Line;
+    k.lineRules.price = PriceSource::StockCostAsStored;
+    k.lineRules.amount = LineAmount::CentsHalfEven;
+    k.lineRules.checks.push_back({.what = W::NewItem,
+                                  .message = QStringLiteral("该物品已经被选择过, 不能重复选择!"),
+                                  .focus = Focus::ItemList});
+    return k;
+}
+
 std::vector<MovementLeg> stocktakingLegs(const DocumentInput& in) {
     const QString missing = QStringLiteral("仓库没有此物品的资料,请查请楚!");
     if (in.gain)
@@ -299,6 +315,10 @@ const DocumentKind& directIssueNote() {
 }
 const DocumentKind& stocktakingNote() {
     static const DocumentKind kind = makeStocktaking();
+    return kind;
+}
+const DocumentKind& projectIssueNote() {
+    static const DocumentKind kind = makeProjectIssue();
     return kind;
 }
 

@@ -11,6 +11,7 @@ const DocumentKind& outboundReturnNote(); // 出库退回单
 const DocumentKind& transferNote();       // 调拨单
 const DocumentKind& directIssueNote();    // 直拨单
 const DocumentKind& stocktakingNote();    // 盘盈盘损单
+const DocumentKind& projectIssueNote();   // 工程领料单: an outbound note for a project
 
 // The refusal of a transfer whose source and destination are one warehouse.
 QString sameWarehousesMessage();

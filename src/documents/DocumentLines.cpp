@@ -6,7 +6,8 @@
 
 namespace {
 
-Sql::Values lineValues(const DocumentLine& line) {
+Sql::Values lineValues(const DocumentKind& kind, const DocumentLine& line) {
+    const Money amount = lineAmount(kind.lineRules.amount, line.quantity, line.price);
     return {
         {QStringLiteral("物品编号"), line.itemCode},
         {QStringLiteral("品牌"), line.brand},
@@ -16,7 +17,7 @@ Sql::Values lineValues(const DocumentLine& line) {
         {QStringLiteral("物品单位"), line.unit},
         {QStringLiteral("物品单价"), line.price},
         {QStringLiteral("物品数量"), line.quantity},
-        {QStringLiteral("金额合计"), QVariant::fromValue(lineAmount(line.quantity, line.price))},
+        {QStringLiteral("金额合计"), QVariant::fromValue(amount)},
     };
 }
 
@@ -43,20 +44,22 @@ DocumentLine readLine(const QSqlQuery& q) {
 
 } // namespace
 
-Money lineAmount(double quantity, double price) {
+Money lineAmount(LineAmount rule, double quantity, double price) {
+    if (rule == LineAmount::CentsHalfEven)
+        return Money::productHalfEven(quantity, price, 2);
     return Money::product(quantity, price);
 }
 
 namespace DocumentLines {
 
 qint64 add(const DocumentKind& kind, const QString& number, DocumentLine line) {
-    Sql::Values values = lineValues(line);
+    Sql::Values values = lineValues(kind, line);
     values.insert(values.begin(), {kind.numberColumn, number.trimmed()});
     return Sql::insert(kind.lineTable, values);
 }
 
 void update(const DocumentKind& kind, DocumentLine line) {
-    Sql::update(kind.lineTable, lineValues(line),
+    Sql::update(kind.lineTable, lineValues(kind, line),
                 QStringLiteral("\"%1\" = ?").arg(kind.lineIdColumn), {line.id});
 }
 

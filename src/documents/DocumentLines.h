@@ -21,8 +21,8 @@ struct DocumentLine {
     Money amount;
 };
 
-// The amount of a line: quantity × price, exact, rounded once to 4 decimals.
-Money lineAmount(double quantity, double price);
+// The amount of a line: quantity × price, exact, rounded once as the rule says.
+Money lineAmount(LineAmount rule, double quantity, double price);
 
 namespace DocumentLines {
 // Stores a new line under the number; the amount is computed from quantity and price.

@@ -75,7 +75,10 @@ DocumentLine lineFromCandidate(ItemSource source, PriceSource price, const Candi
         row(fromStock(source) ? QStringLiteral("物品型号") : QStringLiteral("物品规格")).toString();
     if (fromStock(source)) {
         const double cost = row(QStringLiteral("平均成本")).toDouble();
-        line.price = roundDecimals(cost, price == PriceSource::StockCostMoney ? 4 : 6);
+        if (price == PriceSource::StockCostAsStored)
+            line.price = cost;
+        else
+            line.price = roundDecimals(cost, price == PriceSource::StockCostMoney ? 4 : 6);
     }
     return line;
 }

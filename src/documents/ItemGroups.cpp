@@ -6,15 +6,17 @@
 #include <QSqlQuery>
 
 std::vector<ItemGroup> loadItemGroups(const DocumentKind& kind, const QString& number) {
+    const QString nameFrom =
+        kind.journalItemName == JournalItemName::Line ? QStringLiteral("d") : QStringLiteral("c");
     QSqlQuery query = Sql::exec(
         QStringLiteral(
             "SELECT d.物品编号, SUM(d.物品数量), SUM(d.金额合计), d.物品类型, d.品牌, d.物品规格, "
-            "d.物品单位, d.物品单价, MAX(c.物品名称) "
+            "d.物品单位, d.物品单价, MAX(%3.物品名称) "
             "FROM \"%1\" d LEFT JOIN 物品资料表 c ON c.物品编号 = d.物品编号 "
             "WHERE d.\"%2\" = ? "
             "GROUP BY d.物品编号, d.物品类型, d.品牌, d.物品规格, d.物品单位, d.物品单价 "
             "ORDER BY d.物品编号, d.物品单价")
-            .arg(kind.lineTable, kind.numberColumn),
+            .arg(kind.lineTable, kind.numberColumn, nameFrom),
         {number});
     std::vector<ItemGroup> groups;
     while (query.next()) {

@@ -9,7 +9,7 @@
 // The lines of one document with the same item and the same unit price, summed.
 struct ItemGroup {
     QString itemCode;
-    QString itemName; // from the item catalogue, empty when the item is gone
+    QString itemName; // from the catalogue (empty when the item is gone) or the lines
     QString category; // the lines' 物品类型
     QString brand;
     QString itemSize;

@@ -23,6 +23,8 @@ bool passes(const LineCheck& check, const LineDraft& d) {
         auto q = typedNumber(d.quantityText);
         return !q || !d.stock || !aboveStock(*q, *d.stock);
     }
+    case LineCheck::What::NewItem:
+        return !d.itemsInDocument.contains(d.itemCode.trimmed());
     }
     return true;
 }
@@ -41,6 +43,10 @@ std::optional<double> typedNumber(const QString& text) {
     if (!d)
         return std::nullopt;
     return d->toDouble();
+}
+
+bool priceEditable(PriceSource price) {
+    return price == PriceSource::Typed || price == PriceSource::StockCostEditable;
 }
 
 bool aboveStock(double quantity, double stock) {

@@ -3,6 +3,7 @@
 #include "documents/DocumentRefusal.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,13 @@ enum class PriceSource {
     StockCost6,        // the stock row's 平均成本 to 6 decimals, not editable
     StockCostMoney,    // the stock row's 平均成本 to 4 decimals, not editable
     StockCostEditable, // the stock row's 平均成本 to 6 decimals, may be overwritten
+    StockCostAsStored, // the stock row's 平均成本 unrounded, not editable
+};
+
+// How a line's amount is rounded from quantity × price.
+enum class LineAmount {
+    FourDecimals,  // ties away from zero
+    CentsHalfEven, // 2 decimals, ties to even
 };
 
 enum class StockCheck { None, Warn, Refuse };
@@ -34,6 +42,7 @@ struct LineCheck {
         Quantity,        // a quantity other than 0 at 4 decimals
         QuantityPresent, // a quantity is there (0 is accepted)
         WithinStock,     // the quantity is not above the stock shown
+        NewItem,         // the document has no line of the item yet
     };
     enum class Focus { ItemList, Price, Quantity };
 
@@ -49,6 +58,7 @@ struct LineRules {
     StockCheck stockCheck = StockCheck::None;
     QString stockMessage; // shown on leaving the quantity when it is above the stock
     std::vector<LineCheck> checks;
+    LineAmount amount = LineAmount::FourDecimals;
 };
 
 // What the line-entry window holds when 保存 is pressed.
@@ -57,7 +67,8 @@ struct LineDraft {
     QString itemName;
     QString priceText;
     QString quantityText;
-    std::optional<double> stock; // 库存数量, when the window shows it
+    std::optional<double> stock;   // 库存数量, when the window shows it
+    QStringList itemsInDocument{}; // the items the document already has lines of
 };
 
 // The first check the draft fails, or nullopt when the line may be stored.
@@ -65,6 +76,9 @@ std::optional<LineCheck> firstFailedCheck(const LineRules& rules, const LineDraf
 
 // A number typed in a box; nullopt for an empty or unreadable text.
 std::optional<double> typedNumber(const QString& text);
+
+// Whether the user types the price (or may overwrite the one given).
+bool priceEditable(PriceSource price);
 
 // Whether a quantity is above the stock shown (compared as the box shows it, 3 decimals).
 bool aboveStock(double quantity, double stock);

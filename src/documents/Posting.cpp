@@ -18,6 +18,8 @@ double storedTotalQuantity(QuantityTotal rule, double quantity) {
         return quantity;
     case QuantityTotal::TwoDecimals:
         return roundDecimals(quantity, 2);
+    case QuantityTotal::ThreeDecimals:
+        return roundDecimals(quantity, 3);
     case QuantityTotal::WholeHalfEven:
         return std::nearbyint(quantity);
     }
@@ -74,6 +76,18 @@ QVariant headerValue(const DocumentKind& kind, DocumentField field, const Docume
 
 void purgeZeroQuantityLines(const DocumentKind& kind) {
     Sql::exec(QStringLiteral("DELETE FROM \"%1\" WHERE 物品数量 = 0").arg(kind.lineTable));
+}
+
+void putLines(const DocumentKind& kind, const QString& number,
+              const std::vector<DocumentLine>& lines) {
+    if (kind.lineArrival == LineArrival::WhileEntering) {
+        purgeZeroQuantityLines(kind);
+        return;
+    }
+    // Lines left under the number by an unfinished document of the table would join this one.
+    DocumentLines::removeUnposted(kind, number);
+    for (const DocumentLine& line : lines)
+        DocumentLines::add(kind, number, line);
 }
 
 void writeHeader(const DocumentKind& kind, const DocumentInput& in, const DocumentTotals& totals) {
@@ -151,10 +165,11 @@ void postItemGroups(const DocumentKind& kind, const DocumentInput& in) {
 
 } // namespace
 
-PostedDocument postDocument(const DocumentKind& kind, const DocumentInput& input) {
+PostedDocument postDocument(const DocumentKind& kind, const DocumentInput& input,
+                            const std::vector<DocumentLine>& lines) {
     const QString number = input.number.trimmed();
     Transaction transaction;
-    purgeZeroQuantityLines(kind);
+    putLines(kind, number, lines);
     const DocumentTotals totals = loadTotals(kind, number);
     if (kind.precondition)
         kind.precondition(input, totals);

@@ -71,7 +71,7 @@ double IssueSummaryRow::difference() const {
     // Quantities are stored with four decimals, so the difference is exact in those units.
     const auto units = [](double quantity) { return std::llround(quantity * 10000); };
     const Decimal exact{units(budgetQuantity) - units(issuedQuantity), 4};
-    return exact.roundedHalfEvenTo(2).toDouble();
+    return exact.roundedTo(2, Decimal::Ties::ToEven).toDouble();
 }
 
 std::vector<IssueSummaryRow> issueSummary(const QString& project, QDate end) {

@@ -15,25 +15,15 @@ constexpr Int128 pow10(int n) {
 
 constexpr int MaxScale = 36;
 
-// Divides, rounding the quotient half away from zero.
-Int128 divideRounded(Int128 value, Int128 divisor) {
+// Divides, rounding the quotient to the nearest whole number; ties as asked.
+Int128 divideRounded(Int128 value, Int128 divisor, Decimal::Ties ties) {
     Int128 quotient = value / divisor;
     Int128 remainder = value % divisor;
     if (remainder < 0)
         remainder = -remainder;
-    if (remainder * 2 >= divisor)
-        quotient += value < 0 ? -1 : 1;
-    return quotient;
-}
-
-// Divides, rounding a tie to the even quotient.
-Int128 divideRoundedHalfEven(Int128 value, Int128 divisor) {
-    Int128 quotient = value / divisor;
-    Int128 remainder = value % divisor;
-    if (remainder < 0)
-        remainder = -remainder;
-    const bool tie = remainder * 2 == divisor;
-    if (remainder * 2 > divisor || (tie && quotient % 2 != 0))
+    const Int128 twice = remainder * 2;
+    const bool tieGoesUp = ties == Decimal::Ties::AwayFromZero || quotient % 2 != 0;
+    if (twice > divisor || (twice == divisor && tieGoesUp))
         quotient += value < 0 ? -1 : 1;
     return quotient;
 }
@@ -114,16 +104,10 @@ std::optional<Decimal> Decimal::parse(QStringView text) {
     return parseAscii(compact.toStdString());
 }
 
-Decimal Decimal::roundedTo(int decimals) const {
+Decimal Decimal::roundedTo(int decimals, Ties ties) const {
     if (scale <= decimals)
         return *this;
-    return normalised({divideRounded(digits, pow10(scale - decimals)), decimals});
-}
-
-Decimal Decimal::roundedHalfEvenTo(int decimals) const {
-    if (scale <= decimals)
-        return *this;
-    return normalised({divideRoundedHalfEven(digits, pow10(scale - decimals)), decimals});
+    return normalised({divideRounded(digits, pow10(scale - decimals), ties), decimals});
 }
 
 Decimal Decimal::times(const Decimal& other) const {

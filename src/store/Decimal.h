@@ -13,13 +13,14 @@ struct Decimal {
     Int128 digits = 0;
     int scale = 0;
 
+    // How a value halfway between two results rounds.
+    enum class Ties { AwayFromZero, ToEven };
+
     static Decimal fromDouble(double value);
     static std::optional<Decimal> parse(QStringView text);
 
-    // Rounded to the given number of decimals, ties away from zero.
-    Decimal roundedTo(int decimals) const;
-    // Rounded to the given number of decimals, ties to the even neighbour (0.125 → 0.12).
-    Decimal roundedHalfEvenTo(int decimals) const;
+    // Rounded to the given number of decimals.
+    Decimal roundedTo(int decimals, Ties ties = Ties::AwayFromZero) const;
     Decimal times(const Decimal& other) const;
 
     // The value as an integer count of 10^-decimals units, rounded half away from zero;

@@ -34,7 +34,7 @@ Money Money::product(double quantity, double price) {
 
 Money Money::productHalfEven(double quantity, double price, int decimals) {
     const Decimal exact = Decimal::fromDouble(quantity).times(Decimal::fromDouble(price));
-    return fromDecimal(exact.roundedHalfEvenTo(decimals));
+    return fromDecimal(exact.roundedTo(decimals, Decimal::Ties::ToEven));
 }
 
 double Money::toDouble() const {

@@ -23,7 +23,7 @@ public:
     static Money fromDouble(double value);
     // quantity × price, exact, rounded once to four decimals half away from zero.
     static Money product(double quantity, double price);
-    // quantity × price, exact, rounded once to `decimals` with ties to the even neighbour.
+    // quantity × price, exact, rounded once to the given decimals (0 to 4) with ties to even.
     static Money productHalfEven(double quantity, double price, int decimals);
 
     constexpr int64_t units() const { return units_; }

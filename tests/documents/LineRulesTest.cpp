@@ -40,6 +40,12 @@ TEST(LineRules, EachKindRefusesAnIncompleteLineWithItsOwnMessage) {
          {"0010001", "螺栓", "abc", "1", {}},
          "请输入物品的单价,再按本按钮保存!"},
         {stocktakingNote(), {"0010001", "螺栓", "1", "0", {}}, ""},
+        {projectIssueNote(), {"", "", "", "0", 3.0}, "请输入物品数量!"},
+        {projectIssueNote(), {"", "", "", "1", 3.0}, "请选择物品然后再按本按钮保存!"},
+        {projectIssueNote(),
+         {"0010002", "螺母", "", "1", 3.0, {"0010001", "0010002"}},
+         "该物品已经被选择过, 不能重复选择!"},
+        {projectIssueNote(), {"0010002", "螺母", "", "9", 3.0, {"0010001"}}, ""}, // warned only
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind.name.toStdString() + " " + c.message);

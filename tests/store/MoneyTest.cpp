@@ -38,14 +38,22 @@ TEST(Money, ProductOfQuantityAndPriceIsExact) {
     EXPECT_EQ(Money::product(1234.5678, 9.876543).units(), 121932620); // 12193.26196...
 }
 
-// Lines of budgets and project issues round their amounts to cents, ties to even.
-TEST(Money, ProductRoundedHalfEvenToCents) {
-    EXPECT_EQ(Money::productHalfEven(0.5, 0.25, 2).units(), 1200); // 0.125 → 0.12
-    EXPECT_EQ(Money::productHalfEven(1.5, 0.25, 2).units(), 3800); // 0.375 → 0.38
-    EXPECT_EQ(Money::productHalfEven(-0.5, 0.25, 2).units(), -1200);
-    EXPECT_EQ(Money::productHalfEven(3, 0.1, 2).units(), 3000);     // exact, no drift
-    EXPECT_EQ(Money::productHalfEven(1, 2.675, 2).units(), 26800);  // 2.675 is exact here
-    EXPECT_EQ(Money::productHalfEven(3, 1.0051, 2).units(), 30200); // 3.0153
+TEST(Money, ProductToEvenRoundsOnlyExactTiesToTheEvenNeighbour) {
+    const struct {
+        double quantity, price;
+        int64_t units;
+    } cases[] = {
+        {3, 2.335, 70000},     // 7.005 → 7.00
+        {1, 1.015, 10200},     // 1.015 → 1.02
+        {1, 1.005, 10000},     // exact decimal tie, not a binary residue
+        {-1, 0.125, -1200},    // -0.125 → -0.12
+        {1, 0.12500001, 1300}, // above the tie
+        {1.5, 2.0 / 3, 10000}, // 0.99999…
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        EXPECT_EQ(Money::productHalfEven(c.quantity, c.price, 2).units(), c.units);
+    }
 }
 
 TEST(Money, RoundsTiesAwayFromZero) {

@@ -127,8 +127,7 @@ QWidget* LineEntryForm::buildLineBoxes() {
     price_ = addBox(grid, 3, 0, s.priceBox, s.priceLabel);
     price_->setMaxLength(16);
     price_->setValidator(new NumberValidator(NumberValidator::Sign::PositiveOnly, price_));
-    price_->setReadOnly(rules_.price == PriceSource::StockCost6 ||
-                        rules_.price == PriceSource::StockCostMoney);
+    price_->setReadOnly(!priceEditable(rules_.price));
     quantity_ = addBox(grid, 3, 2, s.quantityBox, QStringLiteral("物品数量"));
     quantity_->setMaxLength(s.quantityMaxLength);
     quantity_->setValidator(new NumberValidator(NumberValidator::Sign::NegativeAllowed, quantity_));
@@ -240,7 +239,8 @@ void LineEntryForm::showLine(const DocumentLine& line) {
 void LineEntryForm::showAmount() {
     auto price = typedNumber(price_->text());
     auto quantity = typedNumber(quantity_->text());
-    amount_->setText(price && quantity ? lineAmount(*quantity, *price).toString(4) : QString());
+    amount_->setText(price && quantity ? lineAmount(rules_.amount, *quantity, *price).toString(4)
+                                       : QString());
 }
 
 bool LineEntryForm::eventFilter(QObject* watched, QEvent* event) {
@@ -306,7 +306,7 @@ void LineEntryForm::save() {
         line.brand = itemBoxes_[4]->text();
         line.category = itemBoxes_[5]->text();
     }
-    if (rules_.price == PriceSource::Typed || rules_.price == PriceSource::StockCostEditable)
+    if (priceEditable(rules_.price))
         line.price = *typedNumber(price_->text());
     line.quantity = *typedNumber(quantity_->text());
     showAmount();
