@@ -12,6 +12,11 @@ const DocumentKind& kind() {
     return DocumentKinds::projectIssueNote();
 }
 
+void setLineQuantity(DocumentLine& line, double quantity) {
+    line.quantity = roundDecimals(quantity, 4);
+    line.amount = lineAmount(kind().lineRules.amount, line.quantity, line.price);
+}
+
 } // namespace
 
 bool overBudget(const ProjectIssueLine& line) {
@@ -30,25 +35,35 @@ std::optional<LineCheck> ProjectIssueNote::addLine(const QString& project, Docum
     draft.itemCode = picked.itemCode;
     draft.itemName = picked.name;
     draft.quantityText = quantityText;
-    for (const ProjectIssueLine& held : lines_)
-        draft.itemsInDocument << held.line.itemCode;
+    draft.itemsInDocument = items();
     if (auto failed = firstFailedCheck(kind().lineRules, draft))
         return failed;
     editor_.requireNumber();
 
     ProjectIssueLine added;
     added.line = std::move(picked);
-    added.line.quantity = roundDecimals(*typedNumber(quantityText), 4);
-    added.line.amount = lineAmount(kind().lineRules.amount, added.line.quantity, added.line.price);
+    setLineQuantity(added.line, *typedNumber(quantityText));
     added.budgeted = budgetedQuantity(project, added.line.itemCode).value_or(0);
     added.issued = issuedQuantity(project, added.line.itemCode);
     lines_.push_back(std::move(added));
     return std::nullopt;
 }
 
+QStringList ProjectIssueNote::items() const {
+    QStringList codes;
+    for (const ProjectIssueLine& held : lines_)
+        codes << held.line.itemCode;
+    return codes;
+}
+
 void ProjectIssueNote::removeLine(int row) {
     if (row >= 0 && row < int(lines_.size()))
         lines_.erase(lines_.begin() + row);
+}
+
+void ProjectIssueNote::setQuantity(int row, double quantity) {
+    if (row >= 0 && row < int(lines_.size()))
+        setLineQuantity(lines_[row].line, quantity);
 }
 
 ProjectIssueTotals ProjectIssueNote::totals() const {

@@ -36,6 +36,8 @@ public:
     const QString& number() const { return editor_.number(); }
     const std::vector<ProjectIssueLine>& lines() const { return lines_; }
     bool hasUnsavedLines() const { return !lines_.empty(); }
+    // The item codes of the lines, each item being taken once.
+    QStringList items() const;
 
     // The picker's 保存 for the picked stock line (no item code: nothing picked) and the
     // typed quantity: runs the line checks (quantity, item, not yet in the note) and, when
@@ -45,6 +47,9 @@ public:
     std::optional<LineCheck> addLine(const QString& project, DocumentLine picked,
                                      const QString& quantityText);
     void removeLine(int row);
+    // The quantity of a line changed in the grid: kept to 4 decimals, the amount worked out
+    // again. No check: the grid may set 0 or a negative quantity.
+    void setQuantity(int row, double quantity);
     ProjectIssueTotals totals() const;
 
     // Whether saving asks overBudgetQuestion() first: some line is over budget.

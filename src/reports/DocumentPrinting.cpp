@@ -1,5 +1,6 @@
 #include "reports/DocumentPrinting.h"
 
+#include "platform/widgets/ModalRunner.h"
 #include "reports/DocumentReport.h"
 
 std::unique_ptr<ReportPreview> documentPreview(PrintLayoutKind kind, const QString& number,
@@ -8,5 +9,7 @@ std::unique_ptr<ReportPreview> documentPreview(PrintLayoutKind kind, const QStri
 }
 
 void printDocument(PrintLayoutKind kind, const QString& number, Money amount, QWidget* parent) {
-    documentPreview(kind, number, amount, parent)->exec();
+    auto preview = documentPreview(kind, number, amount, parent);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    runModal(preview.release());
 }

@@ -11,6 +11,7 @@
 std::unique_ptr<ReportPreview> documentPreview(PrintLayoutKind kind, const QString& number,
                                                Money amount, QWidget* parent = nullptr);
 
-// Opens that preview modally and returns when the user closes it.
+// Opens that preview modally (runModal) and returns when the user closes it. Throws
+// StoreError.
 void printDocument(PrintLayoutKind kind, const QString& number, Money amount,
                    QWidget* parent = nullptr);

@@ -174,6 +174,38 @@ TEST_F(ProjectIssue, SavingWritesAnOutboundNoteOnItsSequenceWithOneMovementPerLi
     EXPECT_NE(DocumentEditor(outboundNote()).lastPosted().number, "00000042");
 }
 
+TEST_F(ProjectIssue, AQuantityChangedInTheGridIsRepricedAndJudgedAgainstTheBudget) {
+    addItem("0010001", "螺栓", Warehouse);
+    addStock("0010001", Warehouse, 100, "233.5", 2.335);
+    addBudget("GC01", Project, {{"0010001", 10}});
+    ProjectIssueNote note;
+    add(note, "0010001", "3");
+
+    const struct {
+        double typed;
+        double kept;
+        const char* amount;
+        bool over;
+    } cases[] = {{11.00005, 11.0001, "25.69", true}, // 4 decimals kept; 25.6852335
+                 {5, 5, "11.68", false},             // 11.675 is a tie: to even
+                 {0, 0, "0", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        note.setQuantity(0, c.typed);
+        const ProjectIssueLine& line = note.lines().front();
+        EXPECT_DOUBLE_EQ(line.line.quantity, c.kept);
+        EXPECT_EQ(line.line.amount, m(c.amount));
+        EXPECT_EQ(note.needsOverBudgetQuestion(), c.over);
+        EXPECT_EQ(note.totals().amount, m(c.amount));
+    }
+    note.setQuantity(0, 4);
+    note.save(noteInput());
+    const auto lines = DocumentLines::list(outboundNote(), "00000001");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(lines[0].quantity, 4);
+    EXPECT_EQ(lines[0].amount, m("9.34"));
+}
+
 TEST_F(ProjectIssue, AMissingStockRowRefusesTheSaveAndWritesNothing) {
     addItem("0010001", "螺栓", Warehouse);
     addItem("0010002", "螺母", Warehouse);

@@ -4,41 +4,27 @@
 #include "documents/DocumentLines.h"
 #include "documents/InboundNoteCopy.h"
 #include "documents/Lookups.h"
-#include "documents/pickers/DocumentPickers.h"
 #include "documents/ui/DocumentAction.h"
+#include "documents/ui/DocumentFrame.h"
 #include "documents/ui/DocumentLineColumns.h"
 #include "documents/ui/LineEntryForm.h"
 #include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/DataGrid.h"
-#include "platform/widgets/DateBox.h"
-#include "platform/widgets/EnterFocusChain.h"
-#include "platform/widgets/Labels.h"
 #include "platform/widgets/LookupBox.h"
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/ModalRunner.h"
-#include "platform/widgets/StatusPanels.h"
-#include "platform/widgets/WindowParts.h"
-#include "reference/TListBinessNoteForm.h"
 #include "reports/DocumentPrinting.h"
-#include "store/Session.h"
 
-#include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 DocumentForm::DocumentForm(const DocumentWindowDescriptor& descriptor, QWidget* parent)
     : ModalWindow(parent, descriptor.className, descriptor.caption), descriptor_(descriptor),
       editor_(descriptor.kind) {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(titlePanel(descriptor.caption));
-    layout->addWidget(buildHeader());
     grid_ = new DataGrid(QStringLiteral("DBGridEh1"), documentLineColumns(), this);
     grid_->setFrozenColumns(1);
     if (descriptor.currentRowColour.isValid()) {
@@ -49,14 +35,22 @@ DocumentForm::DocumentForm(const DocumentWindowDescriptor& descriptor, QWidget* 
         }
         grid_->view()->setPalette(palette); // the frozen part inside it takes it too
     }
-    layout->addWidget(grid_, 1);
-    layout->addWidget(buildPeople());
-    layout->addWidget(buildButtons());
-    status_ = new StatusPanels(QStringLiteral("StatusBar1"),
-                               {QStringLiteral("操作提示"), descriptor.statusHint}, this);
-    layout->addWidget(status_);
+    frame_ = new DocumentFrame(descriptor, this, grid_, grid_->view());
+    if (descriptor.gainOrLossChoice)
+        frame_->addUnderBoxes(buildGainOrLoss());
+    if (descriptor.twoWarehouses) {
+        for (DocumentField end : {DocumentField::Warehouse, DocumentField::DestinationWarehouse})
+            connect(static_cast<QLineEdit*>(frame_->box(end)), &QLineEdit::textChanged, this,
+                    [this] { refuseSameWarehouse(); });
+    }
+    connectLeaveActions();
     resize(900, 600);
 
+    connect(frame_, &DocumentFrame::pickerClosed, this, [this] { showLines(); });
+    connect(frame_->saveButton(), &QPushButton::clicked, this, [this] { post(); });
+    connect(frame_->removeButton(), &QPushButton::clicked, this, [this] { deleteLine(); });
+    connect(frame_->printButton(), &QPushButton::clicked, this, [this] { print(); });
+    connect(frame_->exitButton(), &QPushButton::clicked, this, &DocumentForm::reject);
     connect(grid_, &DataGrid::doubleClicked, this, [this] { addLine(); });
     connect(grid_, &DataGrid::functionKeyPressed, this, [this](int key) {
         if (key == Qt::Key_F1)
@@ -64,45 +58,8 @@ DocumentForm::DocumentForm(const DocumentWindowDescriptor& descriptor, QWidget* 
         else if (key == Qt::Key_F2)
             changeLine();
     });
-    setUpEnterChain();
 
-    maker_->setText(Session::operatorName());
     prepareNextDocument();
-}
-
-QWidget* DocumentForm::buildHeader() {
-    auto* header = new QWidget(this);
-    auto* grid = new QGridLayout(header);
-    number_ = new QLineEdit;
-    number_->setObjectName(QStringLiteral("cxTextEdit1"));
-    number_->setReadOnly(true);
-    number_->setFocusPolicy(Qt::NoFocus);
-    date_ = new DateBox(QStringLiteral("cxDateEdit1"));
-    date_->setRange(descriptor_.firstDate, descriptor_.lastDate);
-    grid->addWidget(buddyLabel(QStringLiteral("Label1"), descriptor_.numberLabel, number_), 0, 0);
-    grid->addWidget(number_, 0, 1);
-    grid->addWidget(buddyLabel(QStringLiteral("Label2"), QStringLiteral("日期"), date_), 0, 2);
-    grid->addWidget(date_, 0, 3);
-    int cell = 2;
-    for (const HeaderBox& box : descriptor_.boxes) {
-        QWidget* control = makeBox(box);
-        const int row = cell / 2;
-        const int column = (cell % 2) * 2;
-        grid->addWidget(buddyLabel(box.objectName + QStringLiteral("Label"), box.label, control),
-                        row, column);
-        grid->addWidget(control, row, column + 1);
-        ++cell;
-    }
-    if (descriptor_.gainOrLossChoice)
-        grid->addWidget(buildGainOrLoss(), cell / 2 + 1, 1);
-    if (descriptor_.twoWarehouses) {
-        for (DocumentField end : {DocumentField::Warehouse, DocumentField::DestinationWarehouse})
-            connect(static_cast<QLineEdit*>(boxes_.at(end)), &QLineEdit::textChanged, this,
-                    [this] { refuseSameWarehouse(); });
-    }
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    return header;
 }
 
 // Choosing one option disables the other, so the type stays as chosen while lines are
@@ -125,94 +82,12 @@ QWidget* DocumentForm::buildGainOrLoss() {
     return choice;
 }
 
-QWidget* DocumentForm::makeBox(const HeaderBox& box) {
-    QWidget* control = nullptr;
-    if (box.kind == HeaderBox::Kind::Combo) {
-        auto* combo = new QComboBox;
-        combo->setEditable(true);
-        combo->addItems(box.items);
-        combo->setCurrentIndex(-1);
-        combo->lineEdit()->setMaxLength(box.maxLength);
-        combo->lineEdit()->setAccessibleName(box.label);
-        control = combo;
-    } else {
-        auto* edit = new LookupBox(box.objectName, box.maxLength);
-        edit->setReadOnly(box.kind == HeaderBox::Kind::ReadOnly);
-        if (box.picker.kind != BoxPicker::Kind::None)
-            connect(edit, &LookupBox::pickerRequested, this,
-                    [this, edit, picker = box.picker] { openPicker(edit, picker); });
-        for (const auto& [name, action] : descriptor_.leaveActions)
-            if (name == box.objectName)
-                connect(edit, &LookupBox::left, this,
-                        [this, edit, action = action] { boxLeft(edit, action); });
-        control = edit;
+void DocumentForm::connectLeaveActions() {
+    for (const auto& [name, action] : descriptor_.leaveActions) {
+        auto* box = findChild<LookupBox*>(name);
+        connect(box, &LookupBox::left, this,
+                [this, box, action = action] { boxLeft(box, action); });
     }
-    control->setObjectName(box.objectName);
-    control->setToolTip(box.toolTip);
-    boxes_[box.field] = control;
-    return control;
-}
-
-QWidget* DocumentForm::buildPeople() {
-    auto* people = new QWidget(this);
-    auto* row = new QHBoxLayout(people);
-    auto add = [&](QLineEdit*& edit, const char* name, const QString& label) {
-        edit = new QLineEdit;
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setMaxLength(8);
-        row->addWidget(buddyLabel(edit->objectName() + QStringLiteral("Label"),
-                                  label + descriptor_.peopleColon, edit));
-        row->addWidget(edit);
-    };
-    add(maker_, "cxTextEdit3", QStringLiteral("制单员"));
-    add(handler_, "cxTextEdit4", QStringLiteral("经办员"));
-    add(checker_, "cxTextEdit5", QStringLiteral("审核员"));
-    return people;
-}
-
-QWidget* DocumentForm::buildButtons() {
-    auto* buttons = new QWidget(this);
-    auto* row = new QHBoxLayout(buttons);
-    save_ = commandButton(QStringLiteral("BitBtn1"), QStringLiteral("保存"));
-    auto* remove = commandButton(QStringLiteral("BitBtn2"), QStringLiteral("删除一行"));
-    auto* print = commandButton(QStringLiteral("BitBtn3"), QStringLiteral("打印"));
-    auto* exit = commandButton(QStringLiteral("BitBtn4"), QStringLiteral("退出"));
-    row->addStretch();
-    for (QPushButton* b : {save_, remove, print, exit})
-        row->addWidget(b);
-    connect(save_, &QPushButton::clicked, this, [this] { post(); });
-    connect(remove, &QPushButton::clicked, this, [this] { deleteLine(); });
-    connect(print, &QPushButton::clicked, this, [this] { this->print(); });
-    connect(exit, &QPushButton::clicked, this, &DocumentForm::reject);
-    return buttons;
-}
-
-void DocumentForm::setUpEnterChain() {
-    QList<QWidget*> chain;
-    for (const HeaderBox& box : descriptor_.boxes)
-        chain << boxes_.at(box.field);
-    chain << grid_->view() << maker_ << handler_ << checker_ << save_;
-    EnterFocusChain::install(this, chain);
-}
-
-void DocumentForm::openPicker(QLineEdit* box, const BoxPicker& picker) {
-    switch (picker.kind) {
-    case BoxPicker::Kind::Units:
-        openDepartmentPicker(box, picker.key, picker.title);
-        break;
-    case BoxPicker::Kind::InboundCounterparty:
-        openCounterpartyPicker(box);
-        break;
-    case BoxPicker::Kind::Warehouse:
-        openWarehousePicker(box, picker.warehouse);
-        break;
-    case BoxPicker::Kind::Summary:
-        TListBinessNoteForm::fillBox(this, picker.key, box);
-        break;
-    case BoxPicker::Kind::None:
-        break;
-    }
-    showLines();
 }
 
 // A child window over this one; back in front, the window shows its lines again.
@@ -226,41 +101,11 @@ QString DocumentForm::number() const {
 }
 
 QString DocumentForm::warehouse() const {
-    return text(DocumentField::Warehouse);
-}
-
-QString DocumentForm::text(DocumentField field) const {
-    auto found = boxes_.find(field);
-    if (found == boxes_.end())
-        return {};
-    if (auto* combo = qobject_cast<QComboBox*>(found->second))
-        return combo->currentText();
-    return static_cast<QLineEdit*>(found->second)->text();
-}
-
-void DocumentForm::setText(DocumentField field, const QString& value) {
-    auto found = boxes_.find(field);
-    if (found == boxes_.end())
-        return;
-    if (auto* combo = qobject_cast<QComboBox*>(found->second))
-        combo->setEditText(value);
-    else
-        static_cast<QLineEdit*>(found->second)->setText(value);
+    return frame_->text(DocumentField::Warehouse);
 }
 
 DocumentInput DocumentForm::input() const {
-    DocumentInput in;
-    in.date = date_->date().isValid() ? date_->date() : QDate::currentDate();
-    in.counterparty = text(DocumentField::Counterparty);
-    in.type = text(DocumentField::Type);
-    in.summary = text(DocumentField::Summary);
-    in.warehouse = text(DocumentField::Warehouse);
-    in.destinationWarehouse = text(DocumentField::DestinationWarehouse);
-    in.reason = text(DocumentField::Reason);
-    in.targetNumber = text(DocumentField::TargetNumber);
-    in.maker = maker_->text();
-    in.handler = handler_->text();
-    in.checker = checker_->text();
+    DocumentInput in = frame_->input();
     in.gain = gain_ && gain_->isChecked();
     return in;
 }
@@ -280,28 +125,22 @@ void DocumentForm::hideLines() {
     linesPutAway_ = true;
 }
 
-bool DocumentForm::storeLine(const DocumentLine& line, QWidget* entry) {
+bool DocumentForm::storeLine(const DocumentLine& line, const LineDraft&, QWidget* entry) {
     if (!runAction(entry, [&] { editor_.storeLine(line); }))
         return false;
-    save_->setEnabled(true);
+    frame_->saveButton()->setEnabled(true);
     showLines();
     return true;
 }
 
 void DocumentForm::linesAdded() {
     editor_.lineSaved();
-    save_->setEnabled(true);
+    frame_->saveButton()->setEnabled(true);
     showLines();
 }
 
 void DocumentForm::prepareNextDocument() {
-    number_->setText(editor_.number());
-    date_->setDate(QDate::currentDate());
-    for (const HeaderBox& box : descriptor_.boxes)
-        if (!box.keptAfterPosting)
-            setText(box.field, {});
-    handler_->clear();
-    checker_->clear();
+    frame_->startDocument(editor_.number());
     if (gain_) {
         for (QRadioButton* option : {gain_, loss_}) {
             option->setVisible(true);
@@ -310,14 +149,9 @@ void DocumentForm::prepareNextDocument() {
         loss_->setChecked(true);
     }
     // Lines already under the new number are unposted work: they can be posted or discarded.
-    save_->setEnabled(editor_.hasUnpostedLines());
+    frame_->saveButton()->setEnabled(editor_.hasUnpostedLines());
     showLines();
-    focusFirstBox();
-}
-
-void DocumentForm::focusFirstBox() {
-    if (!descriptor_.boxes.empty())
-        boxes_.at(descriptor_.boxes.front().field)->setFocus();
+    frame_->focusFirstBox();
 }
 
 void DocumentForm::addLine() {
@@ -325,12 +159,12 @@ void DocumentForm::addLine() {
         return;
     if (!descriptor_.warehouseBox.isEmpty() && warehouse().trimmed().isEmpty()) {
         Messages::guidance(this, descriptor_.noWarehouseMessage);
-        boxes_.at(DocumentField::Warehouse)->setFocus();
+        frame_->box(DocumentField::Warehouse)->setFocus();
         return;
     }
     if (gain_)
         (gain_->isChecked() ? loss_ : gain_)->setVisible(false);
-    runChild(new LineEntryForm(*this, std::nullopt));
+    runChild(new LineEntryForm(this, *this, std::nullopt));
 }
 
 void DocumentForm::changeLine() {
@@ -338,7 +172,7 @@ void DocumentForm::changeLine() {
     if (row < 0)
         return;
     const qint64 id = grid_->value(row, descriptor_.kind.lineIdColumn).toLongLong();
-    runChild(new LineEntryForm(*this, id));
+    runChild(new LineEntryForm(this, *this, id));
 }
 
 void DocumentForm::deleteLine() {
@@ -356,7 +190,7 @@ void DocumentForm::deleteLine() {
 
 void DocumentForm::post() {
     if (linesPutAway_) {
-        focusFirstBox();
+        frame_->focusFirstBox();
         Messages::guidance(this, descriptor_.emptyDocumentMessage);
         return;
     }
@@ -366,13 +200,9 @@ void DocumentForm::post() {
 
 void DocumentForm::print() {
     const PostedDocument last = editor_.lastPosted();
-    std::unique_ptr<ReportPreview> preview;
-    if (!runAction(this, [&] {
-            preview = documentPreview(descriptor_.printLayout, last.number, last.amount, this);
-        }))
-        return;
-    preview->setAttribute(Qt::WA_DeleteOnClose);
-    runChild(preview.release());
+    runAction(this,
+              [&] { printDocument(descriptor_.printLayout, last.number, last.amount, this); });
+    showLines();
 }
 
 bool DocumentForm::mayClose() {
@@ -430,7 +260,7 @@ void DocumentForm::applyLeaveAction(QLineEdit* box, LeaveAction action) {
             box->setModified(false);
             editor_.requireNumber();
             if (auto from = copyInboundNoteLines(box->text().trimmed(), editor_.number())) {
-                setText(DocumentField::Warehouse, *from);
+                frame_->setText(DocumentField::Warehouse, *from);
                 linesAdded();
             } else {
                 box->clear();
@@ -456,10 +286,10 @@ void DocumentForm::refuseUnknownUnit(QLineEdit* box) {
 }
 
 void DocumentForm::refuseSameWarehouse() {
-    const QString destination = text(DocumentField::DestinationWarehouse).trimmed();
+    const QString destination = frame_->text(DocumentField::DestinationWarehouse).trimmed();
     if (destination.isEmpty() || destination != warehouse().trimmed())
         return;
-    setText(DocumentField::DestinationWarehouse, {});
-    boxes_.at(DocumentField::DestinationWarehouse)->setFocus();
+    frame_->setText(DocumentField::DestinationWarehouse, {});
+    frame_->box(DocumentField::DestinationWarehouse)->setFocus();
     Messages::error(this, DocumentKinds::sameWarehousesMessage());
 }

@@ -1,33 +1,29 @@
 #pragma once
 
 #include "documents/DocumentEditor.h"
-#include "documents/ui/DocumentWindowDescriptor.h"
+#include "documents/ui/LineEntryHost.h"
 #include "platform/widgets/ModalWindow.h"
 
-#include <map>
-
 class DataGrid;
-class DateBox;
+class DocumentFrame;
 class QDialog;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class StatusPanels;
 
-// The window of every stock document: header boxes, the grid of the lines of the number on
-// display, 制单员 / 经办员 / 审核员, and 保存 / 删除一行 / 打印 / 退出. What differs between
-// kinds comes from its DocumentWindowDescriptor; posting is the document engine's.
-class DocumentForm : public ModalWindow {
+// The window of every stock document: the frame of header boxes, people and buttons around
+// the grid of the lines of the number on display. What differs between kinds comes from its
+// DocumentWindowDescriptor; posting is the document engine's.
+class DocumentForm : public ModalWindow, public LineEntryHost {
     Q_OBJECT
 public:
     DocumentForm(const DocumentWindowDescriptor& descriptor, QWidget* parent = nullptr);
 
-    const DocumentWindowDescriptor& descriptor() const { return descriptor_; }
-    QString number() const;
-    QString warehouse() const;
+    const DocumentWindowDescriptor& descriptor() const override { return descriptor_; }
+    QString number() const override;
+    QString warehouse() const override;
     // Stores a line entered in the line-entry window `entry` (a new one, or the changed one
-    // when line.id is set). False when it was refused; the refusal is shown over `entry`.
-    bool storeLine(const DocumentLine& line, QWidget* entry);
+    // when line.id is set).
+    bool storeLine(const DocumentLine& line, const LineDraft& typed, QWidget* entry) override;
 
 protected:
     // Every way of leaving asks first when lines are unposted; Yes removes them.
@@ -35,13 +31,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* buildHeader();
     QWidget* buildGainOrLoss();
-    QWidget* buildPeople();
-    QWidget* buildButtons();
-    QWidget* makeBox(const HeaderBox& box);
-    void setUpEnterChain();
-    void openPicker(QLineEdit* box, const BoxPicker& picker);
+    void connectLeaveActions();
     void runChild(QDialog* child);
 
     void addLine();
@@ -54,28 +45,18 @@ private:
     void refuseUnknownUnit(QLineEdit* box);
     void refuseSameWarehouse();
 
-    QString text(DocumentField field) const;
-    void setText(DocumentField field, const QString& text);
     DocumentInput input() const;
     void prepareNextDocument();
-    void focusFirstBox();
     void showLines();
     void hideLines();
     void linesAdded();
 
     const DocumentWindowDescriptor& descriptor_;
     DocumentEditor editor_;
-    QLineEdit* number_ = nullptr;
-    DateBox* date_ = nullptr;
-    std::map<DocumentField, QWidget*> boxes_;
-    QLineEdit* maker_ = nullptr;
-    QLineEdit* handler_ = nullptr;
-    QLineEdit* checker_ = nullptr;
+    DataGrid* grid_ = nullptr;
+    DocumentFrame* frame_ = nullptr;
     QRadioButton* gain_ = nullptr;
     QRadioButton* loss_ = nullptr;
-    DataGrid* grid_ = nullptr;
-    QPushButton* save_ = nullptr;
-    StatusPanels* status_ = nullptr;
     // An unknown unit was refused: 保存 posts nothing until the lines are shown again.
     bool linesPutAway_ = false;
     bool inLeaveAction_ = false;

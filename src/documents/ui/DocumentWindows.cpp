@@ -235,6 +235,27 @@ DocumentWindowDescriptor makeStocktaking() {
     return s;
 }
 
+DocumentWindowDescriptor makeProjectIssue() {
+    DocumentWindowDescriptor s{DocumentKinds::projectIssueNote(),
+                               QStringLiteral("TEnterProjectOutLibNoteForm"),
+                               QStringLiteral("工程领料单"), QStringLiteral("出库单编号")};
+    s.boxes = {units("领用单位", 50, "工程出库单录入", "领用单位清单"),
+               typeList("出库类型", {QStringLiteral("工程领用"), QStringLiteral("生产领用"),
+                                     QStringLiteral("销售出库"), QStringLiteral("使用领用"),
+                                     QStringLiteral("其他领用")}),
+               summary("工程出库单"),
+               warehouse("cxTextEdit7", "出料仓库", WarehousePickerFor::ProjectIssueNote)};
+    s.boxes[2].label = QStringLiteral("项目名称");
+    s.warehouseBox = QStringLiteral("cxTextEdit7");
+    s.noWarehouseMessage = QStringLiteral("请先双击选择出料仓库,谢谢!");
+    s.statusHint = QStringLiteral("双击鼠标左键或按F1键新增出库物品，若要修改表中记录可直接修改"
+                                  "物品数量。超出工程预算的领料将以红色显示。");
+    s.printLayout = PrintLayoutKind::OutboundNote;
+    s.lineEntry = textEditLines("TEnterProduceToOutLibForm3", "工程领料录入", "出库单编号",
+                                "成本价格", QStringLiteral("cxDBTextEdit8"), 8);
+    return s;
+}
+
 } // namespace
 
 namespace DocumentWindows {
@@ -265,6 +286,11 @@ const DocumentWindowDescriptor& directIssueNote() {
 }
 const DocumentWindowDescriptor& stocktakingNote() {
     static const DocumentWindowDescriptor descriptor = makeStocktaking();
+    return descriptor;
+}
+
+const DocumentWindowDescriptor& projectIssueNote() {
+    static const DocumentWindowDescriptor descriptor = makeProjectIssue();
     return descriptor;
 }
 

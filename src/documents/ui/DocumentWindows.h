@@ -5,7 +5,7 @@
 class QWidget;
 class QDialog;
 
-// The windows of the seven stock documents, each described once.
+// The windows of the stock documents, each described once.
 namespace DocumentWindows {
 const DocumentWindowDescriptor& inboundNote();        // TEnterInLibNoteForm
 const DocumentWindowDescriptor& outboundNote();       // TEnterOutLibNoteForm
@@ -14,7 +14,11 @@ const DocumentWindowDescriptor& outboundReturnNote(); // TEnterUntreadNoteForm
 const DocumentWindowDescriptor& transferNote();       // TEnterAttemperNoteForm
 const DocumentWindowDescriptor& directIssueNote();    // TEnterDirectnessNoteForm
 const DocumentWindowDescriptor& stocktakingNote();    // TEnterPanDianNoteForm
+// TEnterProjectOutLibNoteForm: its lines are held by the window until saving, so it is built
+// by the project windows rather than as a DocumentForm.
+const DocumentWindowDescriptor& projectIssueNote();
 
+// The seven documents whose windows are DocumentForms.
 const std::vector<const DocumentWindowDescriptor*>& all();
 QDialog* create(const DocumentWindowDescriptor& descriptor, QWidget* parent);
 } // namespace DocumentWindows

@@ -1,7 +1,6 @@
 #include "documents/ui/LineEntryForm.h"
 
 #include "documents/ItemCandidates.h"
-#include "documents/ui/DocumentForm.h"
 #include "platform/format/DisplayMask.h"
 #include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/DataGrid.h"
@@ -48,11 +47,9 @@ QString priceText(const LineRules& rules, double price) {
 
 } // namespace
 
-LineEntryForm::LineEntryForm(DocumentForm& document, std::optional<qint64> lineId)
-    : ModalWindow(&document, document.descriptor().lineEntry.className,
-                  document.descriptor().lineEntry.title),
-      descriptor_(document.descriptor()), rules_(document.descriptor().kind.lineRules),
-      document_(document) {
+LineEntryForm::LineEntryForm(QWidget* window, LineEntryHost& host, std::optional<qint64> lineId)
+    : ModalWindow(window, host.descriptor().lineEntry.className, host.descriptor().lineEntry.title),
+      descriptor_(host.descriptor()), rules_(host.descriptor().kind.lineRules), host_(host) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titlePanel(descriptor_.lineEntry.title, this, 4));
     layout->addWidget(buildLists(lineId.has_value()), 1);
@@ -64,9 +61,9 @@ LineEntryForm::LineEntryForm(DocumentForm& document, std::optional<qint64> lineI
     resize(820, 560);
     EnterFocusChain::install(this, QList<QWidget*>{price_, quantity_, save_});
 
-    number_->setText(document.number());
+    number_->setText(host.number());
     runAction(this, [&] {
-        const ItemQuery categories = categoryQuery(rules_.items, document.warehouse().trimmed());
+        const ItemQuery categories = categoryQuery(rules_.items, host.warehouse().trimmed());
         categories_->setQuery(categories.statement, categories.params);
         if (lineId)
             loadLine(*lineId);
@@ -176,7 +173,7 @@ void LineEntryForm::showCategory(int row) {
         return;
     runAction(this, [&] {
         const ItemQuery q =
-            itemsOfCategory(rules_.items, document_.warehouse().trimmed(),
+            itemsOfCategory(rules_.items, host_.warehouse().trimmed(),
                             categories_->value(row, QStringLiteral("物品类别")).toString());
         items_->setQuery(q.statement, q.params);
     });
@@ -187,7 +184,7 @@ void LineEntryForm::search() {
         return;
     runAction(this, [&] {
         const ItemQuery q =
-            itemsNamed(rules_.items, document_.warehouse().trimmed(), searchText_->text());
+            itemsNamed(rules_.items, host_.warehouse().trimmed(), searchText_->text());
         items_->setQuery(q.statement, q.params);
     });
 }
@@ -205,6 +202,7 @@ void LineEntryForm::pick(int row) {
         box->setReadOnly(true);
     quantity_->clear();
     amount_->clear();
+    host_.linePicked(*line_, this);
     if (rules_.price == PriceSource::Typed) {
         price_->clear();
         price_->setFocus();
@@ -218,7 +216,7 @@ void LineEntryForm::loadLine(qint64 id) {
     if (!line_)
         return;
     if (rules_.items == ItemSource::StockOfWarehouse)
-        stock_ = stockQuantity(line_->itemCode, document_.warehouse());
+        stock_ = stockQuantity(line_->itemCode, host_.warehouse());
     showLine(*line_);
     quantity_->setText(QString::number(line_->quantity, 'g', 15));
     showAmount();
@@ -282,6 +280,7 @@ void LineEntryForm::save() {
     draft.priceText = price_->text();
     draft.quantityText = quantity_->text();
     draft.stock = stock_;
+    draft.itemsInDocument = host_.itemsInDocument();
     if (auto failed = firstFailedCheck(rules_, draft)) {
         if (failed->what == LineCheck::What::PriceOrZero)
             price_->setText(QStringLiteral("0.00"));
@@ -310,7 +309,7 @@ void LineEntryForm::save() {
         line.price = *typedNumber(price_->text());
     line.quantity = *typedNumber(quantity_->text());
     showAmount();
-    if (document_.storeLine(line, this))
+    if (host_.storeLine(line, draft, this))
         clearLine();
 }
 

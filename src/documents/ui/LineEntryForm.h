@@ -1,25 +1,25 @@
 #pragma once
 
 #include "documents/DocumentLines.h"
-#include "documents/ui/DocumentWindowDescriptor.h"
+#include "documents/ui/LineEntryHost.h"
 #include "platform/widgets/ModalWindow.h"
 
 #include <optional>
 
 class DataGrid;
-class DocumentForm;
 class QLineEdit;
 class QPushButton;
 
 // The line-entry window of every stock document: categories on the left, their items on
 // the right (or those found by name), the picked line below with its price, quantity and
-// amount, and 保存 / 关闭. It stores lines under the document's number until closed; closing
-// drops a picked line not yet stored. Opened on a line id it changes that line: the item
-// stays, price and quantity change, and the window stays open after the change is stored.
+// amount, and 保存 / 关闭. It hands lines to its host window until closed; closing drops a
+// picked line not yet stored. Opened on a line id it changes that line: the item stays,
+// price and quantity change, and the window stays open after the change is stored.
 class LineEntryForm : public ModalWindow {
     Q_OBJECT
 public:
-    LineEntryForm(DocumentForm& document, std::optional<qint64> lineId);
+    // `window` is the host's window, which the line-entry window opens over.
+    LineEntryForm(QWidget* window, LineEntryHost& host, std::optional<qint64> lineId);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,7 +45,7 @@ private:
 
     const DocumentWindowDescriptor& descriptor_;
     const LineRules& rules_;
-    DocumentForm& document_;
+    LineEntryHost& host_;
     std::optional<DocumentLine> line_; // the line picked or being changed, not yet stored
     std::optional<double> stock_;
 

@@ -19,9 +19,7 @@ PrintLayoutKind layoutNamed(const QString& name) {
 
 void printQueriedDocument(const DocumentQuery& query, const QString& number, Money amount,
                           QWidget* parent) {
-    auto preview = documentPreview(layoutNamed(query.printLayout), number, amount, parent);
-    preview->setAttribute(Qt::WA_DeleteOnClose);
-    runModal(preview.release());
+    printDocument(layoutNamed(query.printLayout), number, amount, parent);
 }
 
 void printResultList(const ListReport& report, const ResultColumns& columns,
