@@ -7,6 +7,7 @@
 #include "app/InfoTextForm.h"
 #include "documents/ui/DocumentCommands.h"
 #include "platform/widgets/CommandRegistry.h"
+#include "projects/ui/ProjectCommands.h"
 #include "queries/ui/QueryCommands.h"
 #include "reference/ReferenceWindows.h"
 
@@ -27,6 +28,7 @@ void registerAllCommands(CommandRegistry& registry) {
     registerShellCommands(registry);
     registerDocumentCommands(registry);
     registerQueryCommands(registry);
+    registerProjectCommands(registry);
     registerReferenceCommands(registry);
     registerOperatorCommands(registry);
 }

@@ -8,7 +8,7 @@
 #include "platform/widgets/StatusPanels.h"
 #include "platform/widgets/WindowParts.h"
 #include "reference/Parties.h"
-#include "reference/UnsavedWork.h"
+#include "platform/widgets/UnsavedWork.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -6,7 +6,7 @@
 #include "platform/widgets/StatusPanels.h"
 #include "platform/widgets/WindowParts.h"
 #include "reference/CompanyInfo.h"
-#include "reference/UnsavedWork.h"
+#include "platform/widgets/UnsavedWork.h"
 #include "store/Schema.h"
 
 #include <QFormLayout>

@@ -13,6 +13,7 @@
 #include "platform/widgets/LookupBox.h"
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/ModalRunner.h"
+#include "platform/widgets/UnsavedWork.h"
 #include "reports/DocumentPrinting.h"
 
 #include <QHBoxLayout>
@@ -208,8 +209,7 @@ void DocumentForm::print() {
 bool DocumentForm::mayClose() {
     if (!editor_.hasUnpostedLines())
         return true;
-    if (!Messages::confirm(this, QStringLiteral("数据还没有保存,真的要退出吗？"),
-                           QStringLiteral("警告信息")))
+    if (!confirmDropUnsaved(this))
         return false;
     return runAction(this, [this] { editor_.discard(); });
 }

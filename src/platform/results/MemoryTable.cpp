@@ -44,6 +44,8 @@ std::optional<QVariant> typedValue(const MemoryField& field, const QVariant& val
             isText(value) ? QDate::fromString(value.toString(), Qt::ISODate) : value.toDate();
         return date.isValid() ? std::optional<QVariant>(date) : std::nullopt;
     }
+    case ValueKind::YesNo:
+        return value.toBool();
     case ValueKind::Text:
         break;
     }

@@ -17,6 +17,8 @@ QVariant columnValue(const ResultColumn& column, const QVariant& stored) {
         return stored.toDouble();
     case ValueKind::Date:
         return Sql::date(stored);
+    case ValueKind::YesNo:
+        return stored.toBool();
     case ValueKind::Text:
         break;
     }
@@ -35,6 +37,8 @@ QString valueText(const ResultColumn& column, const QVariant& value) {
         return column.mask.isEmpty() ? value.toString() : applyMask(value.toDouble(), column.mask);
     case ValueKind::Date:
         return value.toDate().toString(Qt::ISODate);
+    case ValueKind::YesNo:
+        return value.toBool() ? QStringLiteral("是") : QStringLiteral("否");
     case ValueKind::Text:
         break;
     }

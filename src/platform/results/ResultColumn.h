@@ -13,6 +13,7 @@ enum class ValueKind {
     Money,    // an integer count of 1/10000, also when the statement computes it (a SUM)
     Price,    // a stored float
     Date,     // ISO 8601 text, with or without a time of day
+    YesNo,    // a stored 0 or 1, shown as 否 or 是
 };
 
 struct ColumnFooter {
@@ -48,8 +49,8 @@ struct ResultColumn {
 using ResultColumns = std::vector<ResultColumn>;
 
 // A stored value as the column means it: Money for money, a double for other numbers, a
-// QDate for dates, text otherwise. A null value, or an empty text in a column of numbers or
-// dates, is no value.
+// QDate for dates, a bool for yes/no, text otherwise. A null value, or an empty text in a column of
+// numbers or dates, is no value.
 QVariant columnValue(const ResultColumn& column, const QVariant& stored);
 
 // A value of the column's kind (as columnValue gives it) as it is shown: numbers through the

@@ -12,8 +12,8 @@ SheetColumn sheetColumn(const ResultColumn& column) {
             .numberFormat = plainMoney ? QStringLiteral("0.00") : column.mask};
 }
 
-SheetCell sheetCell(const ResultColumn& column, const QVariant& stored) {
-    const QVariant value = columnValue(column, stored);
+// A value of the column's kind (as columnValue gives it) as a cell.
+SheetCell sheetCell(const ResultColumn& column, const QVariant& value) {
     if (value.isNull())
         return {};
     switch (column.kind) {
@@ -26,18 +26,25 @@ SheetCell sheetCell(const ResultColumn& column, const QVariant& stored) {
         if (value.toDate().isValid())
             return value.toDate();
         return {};
+    case ValueKind::YesNo:
+        return valueText(column, value);
     case ValueKind::Text:
         break;
     }
     return value.toString();
 }
 
-} // namespace
-
-Sheet resultSheet(const ResultColumns& columns, const Sql::Statement& statement) {
+Sheet titledSheet(const ResultColumns& columns) {
     Sheet sheet;
     for (const ResultColumn& column : columns)
         sheet.columns.push_back(sheetColumn(column));
+    return sheet;
+}
+
+} // namespace
+
+Sheet resultSheet(const ResultColumns& columns, const Sql::Statement& statement) {
+    Sheet sheet = titledSheet(columns);
     if (statement.text.isEmpty())
         return sheet;
     QSqlQuery rows = Sql::exec(statement);
@@ -47,7 +54,17 @@ Sheet resultSheet(const ResultColumns& columns, const Sql::Statement& statement)
     while (rows.next()) {
         std::vector<SheetCell>& cells = sheet.rows.emplace_back();
         for (size_t i = 0; i < columns.size(); ++i)
-            cells.push_back(sheetCell(columns[i], rows.value(fields[i])));
+            cells.push_back(sheetCell(columns[i], columnValue(columns[i], rows.value(fields[i]))));
+    }
+    return sheet;
+}
+
+Sheet memorySheet(const MemoryTable& table, const ResultColumns& columns) {
+    Sheet sheet = titledSheet(columns);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        std::vector<SheetCell>& cells = sheet.rows.emplace_back();
+        for (const ResultColumn& column : columns)
+            cells.push_back(sheetCell(column, table.value(row, column.field)));
     }
     return sheet;
 }

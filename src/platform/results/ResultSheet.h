@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/results/MemoryTable.h"
 #include "platform/results/ResultColumn.h"
 #include "platform/sheets/Sheet.h"
 #include "store/Sql.h"
@@ -10,3 +11,7 @@
 // alone. The rows come from one forward query.
 // Throws StoreError.
 Sheet resultSheet(const ResultColumns& columns, const Sql::Statement& statement);
+
+// Rows held in memory as a sheet to export, the same way: the columns' headings, then each
+// row's values typed by their columns.
+Sheet memorySheet(const MemoryTable& table, const ResultColumns& columns);

@@ -16,8 +16,7 @@ void success(QWidget* parent, const QString& text,
              const QString& title = QStringLiteral("提示信息"));
 // Refusals such as a quantity above stock, and database errors: "警告信息" (or the window's
 // own title), error icon.
-void error(QWidget* parent, const QString& text,
-           const QString& title = QStringLiteral("警告信息"));
+void error(QWidget* parent, const QString& text, const QString& title = QStringLiteral("警告信息"));
 // Yes/No with the warning icon; true only on Yes.
 bool confirm(QWidget* parent, const QString& text,
              const QString& title = QStringLiteral("提示信息"));

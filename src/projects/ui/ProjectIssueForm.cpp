@@ -9,9 +9,9 @@
 #include "platform/widgets/EditGrid.h"
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/ModalRunner.h"
+#include "platform/widgets/UnsavedWork.h"
 #include "projects/ProjectIssueQuantities.h"
 #include "projects/ui/ProjectIssueLines.h"
-#include "reference/UnsavedWork.h"
 #include "reports/DocumentPrinting.h"
 
 #include <QPushButton>

@@ -4,6 +4,7 @@
 #include "platform/widgets/ActionGuard.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/EnterFocusChain.h"
+#include "platform/widgets/Labels.h"
 #include "platform/widgets/LookupBox.h"
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/StatusPanels.h"
@@ -11,6 +12,7 @@
 #include "queries/ui/QueryCriteria.h"
 #include "store/StoreError.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +26,8 @@ QueryForm::QueryForm(QueryWindowDescriptor descriptor, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titlePanel(query().title, this));
     layout->addWidget(criteria_);
+    if (descriptor_.columnChoice)
+        layout->addWidget(buildColumnChoice());
     layout->addWidget(buildButtons());
     grid_->setFrozenColumns(query().frozenColumns);
     layout->addWidget(grid_, 1);
@@ -52,23 +56,49 @@ QueryForm::QueryForm(QueryWindowDescriptor descriptor, QWidget* parent)
 QWidget* QueryForm::buildButtons() {
     auto* panel = new QWidget(this);
     auto* row = new QHBoxLayout(panel);
-    auto* search = commandButton(QStringLiteral("BitBtn3"), QStringLiteral("执行查询"));
-    auto* print = commandButton(QStringLiteral("BitBtn1"), QStringLiteral("打印"));
-    auto* exit = commandButton(QStringLiteral("BitBtn2"), QStringLiteral("退出查询"));
     row->addStretch();
-    for (QPushButton* button : {search, print, exit})
-        row->addWidget(button);
+    auto* search = commandButton(QStringLiteral("BitBtn3"), QStringLiteral("执行查询"), panel);
     connect(search, &QPushButton::clicked, this, &QueryForm::search);
-    connect(print, &QPushButton::clicked, this, [this] {
-        if (descriptor_.print)
-            descriptor_.print(*this);
-    });
+    row->addWidget(search);
+    if (descriptor_.print) {
+        auto* print = commandButton(QStringLiteral("BitBtn1"), QStringLiteral("打印"), panel);
+        connect(print, &QPushButton::clicked, this, [this] { descriptor_.print(*this); });
+        row->addWidget(print);
+    }
+    for (const WindowButton& own : descriptor_.buttons) {
+        auto* button = commandButton(own.control, own.caption, panel);
+        connect(button, &QPushButton::clicked, this,
+                [this, action = own.action] { action(*this); });
+        row->addWidget(button);
+    }
+    auto* exit = commandButton(QStringLiteral("BitBtn2"), QStringLiteral("退出查询"), panel);
     connect(exit, &QPushButton::clicked, this, &QueryForm::reject);
+    row->addWidget(exit);
     return panel;
 }
 
+QWidget* QueryForm::buildColumnChoice() {
+    const ColumnChoice& choice = *descriptor_.columnChoice;
+    auto* panel = new QWidget(this);
+    auto* row = new QHBoxLayout(panel);
+    columns_ = new QComboBox(panel);
+    columns_->setObjectName(choice.control);
+    columns_->addItems(choice.columns);
+    columns_->setCurrentIndex(choice.preselected);
+    row->addWidget(buddyLabel(QStringLiteral("LabelChoice"), choice.label, columns_));
+    row->addWidget(columns_);
+    row->addStretch();
+    return panel;
+}
+
+QueryDescription QueryForm::searched() const {
+    if (!columns_)
+        return query();
+    return descriptor_.columnChoice->query(columns_->currentText());
+}
+
 void QueryForm::search() {
-    const Search found = searchStatement(query(), criteria_->texts(), criteria_->range());
+    const Search found = searchStatement(searched(), criteria_->texts(), criteria_->range());
     if (!found.refusal.isEmpty()) {
         refuseSearch(*criteria_, query(), found.refusal);
         return;

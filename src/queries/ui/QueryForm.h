@@ -7,6 +7,7 @@
 #include <optional>
 
 class DataGrid;
+class QComboBox;
 class QueryCriteria;
 
 // The window of every query: a date range, the criteria boxes, 执行查询 / 打印 / 退出查询
@@ -29,8 +30,13 @@ private:
     void showResult(const Sql::Statement& statement);
     void showEmptyResult(const EmptyResult& empty);
 
+    QWidget* buildColumnChoice();
+    // The search as it runs now: over the chosen column where the window offers a choice.
+    QueryDescription searched() const;
+
     QueryWindowDescriptor descriptor_;
     QueryCriteria* criteria_;
+    QComboBox* columns_ = nullptr;
     DataGrid* grid_;
     std::optional<Sql::Statement> lastSearch_;
 };

@@ -12,6 +12,23 @@ class QWidget;
 // user closed it without choosing.
 using CriterionPicker = std::function<std::optional<QString>(QWidget* box)>;
 
+// A combo beside the criteria that chooses the column they search.
+struct ColumnChoice {
+    QString label;   // what the user sees beside the combo
+    QString control; // the combo's object name
+    QStringList columns;
+    int preselected = 0;
+    // The search over the chosen column.
+    std::function<QueryDescription(const QString& column)> query;
+};
+
+// A button of the window's own, after 执行查询 and 打印.
+struct WindowButton {
+    QString control;
+    QString caption;
+    std::function<void(QueryForm& window)> action;
+};
+
 // A query window: its search (the description) and what the window does beyond searching.
 struct QueryWindowDescriptor {
     const QueryDescription* query = nullptr;
@@ -19,8 +36,10 @@ struct QueryWindowDescriptor {
     std::vector<CriterionPicker> pickers;
     // A double-click on the grid, with the row clicked or else the current one (-1: none).
     std::function<void(QueryForm& window, int row)> rowActivated;
-    // 打印.
+    // 打印; without it the window has no such button.
     std::function<void(QueryForm& window)> print;
+    std::optional<ColumnChoice> columnChoice;
+    std::vector<WindowButton> buttons;
     // Enter in a criterion's box runs the search (else it moves on).
     bool enterSearches = false;
     // F1 in the grid.

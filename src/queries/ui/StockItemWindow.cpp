@@ -1,6 +1,7 @@
 #include "queries/ui/StockItemWindow.h"
 
 #include "platform/widgets/ActionGuard.h"
+#include "platform/widgets/SheetExport.h"
 #include "queries/ItemQueries.h"
 #include "queries/ui/CategoryList.h"
 #include "queries/ui/QueryForm.h"
@@ -31,7 +32,18 @@ void printStockList(QueryForm& form) {
 
 QueryWindowDescriptor stockItemWindow() {
     const QueryDescription& query = stockItemQuery().query;
-    QueryWindowDescriptor window{.query = &query, .print = printStockList, .enterSearches = true};
+    QueryWindowDescriptor window{
+        .query = &query,
+        .print = printStockList,
+        .buttons = {{.control = QStringLiteral("BitBtn4"),
+                     .caption = QStringLiteral("导出"),
+                     .action =
+                         [](QueryForm& form) {
+                             exportGrid(*form.grid(), form.query().title,
+                                        QStringLiteral("错误，请确认已经安装EXCEL2000以上程序!"),
+                                        &form);
+                         }}},
+        .enterSearches = true};
     for (const Criterion& criterion : query.criteria)
         window.pickers.push_back(pickerOf(criterion));
     return window;

@@ -2,9 +2,11 @@
 #include "PdfText.h"
 
 #include "platform/printing/ReportPreview.h"
+#include "platform/sheets/SheetReader.h"
 #include "platform/widgets/CommandRegistry.h"
 #include "platform/widgets/DataGrid.h"
 #include "platform/widgets/DateBox.h"
+#include "platform/widgets/SheetExport.h"
 #include "platform/widgets/support/AccessibleNames.h"
 #include "platform/widgets/support/ScriptedUi.h"
 #include "platform/widgets/support/WindowActions.h"
@@ -179,6 +181,21 @@ TEST_F(QueryWindow, StockItemsAreFoundByAFragmentOfTheirNameAndPrinted) {
             ASSERT_TRUE(static_cast<ReportPreview&>(preview).savePdf(pdf));
         });
         click(window, "BitBtn1");
+
+        // 导出 writes what the grid shows into a sheet and opens it.
+        QStringList opened;
+        const FileOpener previous = setFileOpener([&opened](const QString& path) {
+            opened << path;
+            return true;
+        });
+        click(window, "BitBtn4");
+        setFileOpener(previous);
+        ASSERT_EQ(opened.size(), 1);
+        const SheetValues sheet = readSheet(opened.front());
+        ASSERT_EQ(sheet.rowCount(), 3);
+        EXPECT_EQ(sheet.cell(0, 0).toString(), "物品编号");
+        EXPECT_EQ(sheet.cell(2, 0).toString(), "0010002"); // text stays text
+        EXPECT_EQ(sheet.cell(2, 6), QVariant(1234.5));
     };
 
     runCommand("物品查询", "TFindProducInfoForm", query);

@@ -15,7 +15,8 @@ inline QString unnamedControls(const QWidget* window) {
     QStringList unnamed;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         const bool control = w->focusPolicy() != Qt::NoFocus ||
-                             qobject_cast<QAbstractItemView*>(w) || qobject_cast<QAbstractButton*>(w);
+                             qobject_cast<QAbstractItemView*>(w) ||
+                             qobject_cast<QAbstractButton*>(w);
         if (!control || qobject_cast<QHeaderView*>(w) || w->inherits("QTableCornerButton") ||
             !w->isVisibleTo(window))
             continue;
