@@ -56,8 +56,9 @@ void addIssued(std::vector<IssueSummaryRow>& rows, const QString& project, QDate
                             .unit = issued.value(5).toString()});
             row = rows.end() - 1;
         }
-        row->issuedQuantity = issued.value(0).toDouble();
-        row->issuedAmount = Sql::money(issued.value(1));
+        // Lines of one item under other names or units form groups of their own; they add up.
+        row->issuedQuantity += issued.value(0).toDouble();
+        row->issuedAmount += Sql::money(issued.value(1));
     }
 }
 

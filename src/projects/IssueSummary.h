@@ -8,8 +8,8 @@
 
 // A project's budget beside what was issued for it, item by item: every budget line of the
 // budgets named after the project, and every item issued by outbound notes whose summary is
-// the project's name up to and including the end date (issued items outside the budget get
-// a row with budget 0).
+// the project's name up to and including the end date, added up per item (issued items
+// outside the budget get a row with budget 0).
 struct IssueSummaryRow {
     QString item;
     QString name;

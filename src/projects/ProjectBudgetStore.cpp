@@ -91,6 +91,12 @@ void saveBudgetChanges(const BudgetHeader& header, const std::vector<BudgetLine>
     transaction.commit();
 }
 
+Money storedBudgetTotal(const QString& number) {
+    return Sql::money(Sql::scalar(
+        QStringLiteral("SELECT COALESCE(SUM(金额合计), 0) FROM 工程预算单子表 WHERE 工程编号 = ?"),
+        {number}));
+}
+
 Sql::Statement budgetLinesStatement(const QString& number) {
     return {QStringLiteral("SELECT 工程预算单子表.物品编号, 物品资料表.物品名称, "
                            "物品资料表.物品规格, 物品资料表.物品单位, 工程预算单子表.数量, "

@@ -36,6 +36,9 @@ struct StoredBudget {
 // Nothing when no budget has that number.
 std::optional<StoredBudget> loadBudget(const QString& number);
 
+// The sum of the stored lines' amounts: what the printed budget shows in capital numerals.
+Money storedBudgetTotal(const QString& number);
+
 // The budget's lines as printed and viewed, in the order they were entered: 物品编号,
 // 物品名称, 物品规格, 物品单位, 数量, 单价, 金额合计, 备注.
 Sql::Statement budgetLinesStatement(const QString& number);

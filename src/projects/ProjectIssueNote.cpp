@@ -1,5 +1,7 @@
 #include "projects/ProjectIssueNote.h"
 
+#include "documents/DocumentRefusal.h"
+
 #include "documents/DocumentKinds.h"
 #include "projects/ProjectIssueQuantities.h"
 #include "store/Decimal.h"
@@ -85,6 +87,10 @@ QString ProjectIssueNote::overBudgetQuestion() {
 }
 
 PostedDocument ProjectIssueNote::save(const DocumentInput& input) {
+    // A quantity edited to 0 in the grid is refused as the picker refuses it.
+    if (std::ranges::any_of(lines_, [](const ProjectIssueLine& l) { return l.line.quantity == 0; }))
+        throw DocumentRefusal(QStringLiteral("请输入物品数量!"),
+                              DocumentRefusal::Severity::Guidance);
     std::vector<DocumentLine> lines;
     for (const ProjectIssueLine& held : lines_)
         lines.push_back(held.line);

@@ -1,6 +1,7 @@
 #include "ProjectFixture.h"
 
 #include "projects/IssueSummary.h"
+#include "store/Sql.h"
 
 namespace {
 
@@ -17,14 +18,18 @@ TEST_F(IssueSummary, ComparesTheBudgetWithWhatWasIssuedUpToTheEndDay) {
                 {{"0010001", 3, "4.50"}, {"0010003", 2, "1.00"}});
     addOutbound("00000003", "2026-12-13", "工程甲", {{"0010002", 4, "0.50"}});  // after the end
     addOutbound("00000004", "2026-12-10", "工程甲 ", {{"0010002", 1, "0.13"}}); // other name
+    // The same item issued under another name forms a group of its own; the groups add up.
+    addOutbound("00000005", "2026-12-11", "工程甲", {{"0010001", 1, "1.00"}});
+    Sql::exec(
+        QStringLiteral("UPDATE 出库单明细表 SET 物品名称 = '旧名' WHERE 出库单编号 = '00000005'"));
 
     const std::vector<IssueSummaryRow> rows = issueSummary("工程甲", QDate(2026, 12, 12));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].item, "0010001");
-    EXPECT_DOUBLE_EQ(rows[0].issuedQuantity, 11);
-    EXPECT_EQ(rows[0].issuedAmount.toString(2), "16.50");
+    EXPECT_DOUBLE_EQ(rows[0].issuedQuantity, 12);
+    EXPECT_EQ(rows[0].issuedAmount.toString(2), "17.50");
     EXPECT_EQ(rows[0].budgetAmount().toString(2), "15.00");
-    EXPECT_DOUBLE_EQ(rows[0].difference(), -1);
+    EXPECT_DOUBLE_EQ(rows[0].difference(), -2);
 
     EXPECT_EQ(rows[1].item, "0010002"); // never issued
     EXPECT_DOUBLE_EQ(rows[1].issuedQuantity, 0);

@@ -94,6 +94,24 @@ TEST_F(ProjectBudget, AFailedSaveWritesNothing) {
     EXPECT_EQ(operationLogTexts().size(), 1);
 }
 
+TEST_F(ProjectBudget, AChangeFailingHalfWayLeavesTheBudgetAsItWas) {
+    saveNewBudget(header("P1", "工程甲"), {line("0010001", 3, 1)});
+    // The database refuses the second new line, after the header and the first line.
+    Sql::exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON 工程预算单子表 "
+                       "WHEN NEW.物品编号 = '0099999' BEGIN SELECT RAISE(ABORT, '拒绝'); END"));
+    BudgetHeader changed = header("P1", "工程甲");
+    changed.manager = QStringLiteral("王五");
+    EXPECT_THROW(saveBudgetChanges(changed, {line("0010002", 1, 1), line("0099999", 1, 1)},
+                                   QDate(2026, 12, 13)),
+                 StoreError);
+    const std::optional<StoredBudget> stored = loadBudget("P1");
+    EXPECT_EQ(stored->header.manager, "李四");
+    EXPECT_EQ(storedLines("P1"), (std::vector<QStringList>{{"0010001", "3", "1", "3.00"}}));
+    EXPECT_EQ(storedBudgetTotal("P1").toString(2), "3.00");
+    EXPECT_EQ(operationLogTexts().size(), 1);
+}
+
 TEST_F(ProjectBudget, ImportTakesOnlyASoundSheet) {
     const QVariantList titles{"物品名称", "规格", "单位", "数量", "单价"};
     BudgetImport sound = importBudgetLines({titles,

@@ -198,6 +198,9 @@ TEST_F(ProjectIssue, AQuantityChangedInTheGridIsRepricedAndJudgedAgainstTheBudge
         EXPECT_EQ(note.needsOverBudgetQuestion(), c.over);
         EXPECT_EQ(note.totals().amount, m(c.amount));
     }
+    // The last case left the quantity at 0: refused at save, nothing written.
+    EXPECT_THROW(note.save(noteInput()), DocumentRefusal);
+    EXPECT_EQ(rowCount("出库单主表"), 0);
     note.setQuantity(0, 4);
     note.save(noteInput());
     const auto lines = DocumentLines::list(outboundNote(), "00000001");

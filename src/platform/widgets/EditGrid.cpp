@@ -99,6 +99,11 @@ EditGrid::EditGrid(const QString& objectName, QAbstractItemModel* model, QWidget
     // A row added later (a new row, the next batch) may hold longer texts than those fitted.
     connect(model_, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { widenColumns(first, last); });
+    // So do values typed or worked out later.
+    connect(model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last) {
+                widenColumns(first.row(), last.row());
+            });
 
     auto* views = new QHBoxLayout;
     views->setSpacing(0);

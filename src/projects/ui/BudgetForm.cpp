@@ -263,7 +263,6 @@ void BudgetForm::saveNew() {
         return;
     Messages::success(this, BudgetMessages::Saved);
     savedNumber_ = h.number;
-    savedTotal_ = budgetTotalOf(*lines_);
     startNextBudget();
 }
 
@@ -298,9 +297,11 @@ void BudgetForm::print() {
         Messages::guidance(this, BudgetMessages::SaveFirst);
         return;
     }
+    // The printed budget is the stored one, its capital amount included.
     const QString number = mode_ == Mode::Entry ? savedNumber_ : number_->text();
-    const Money total = mode_ == Mode::Entry ? savedTotal_ : budgetTotalOf(*lines_);
-    runAction(this, [&] { printDocument(PrintLayoutKind::ProjectBudget, number, total, this); });
+    runAction(this, [&] {
+        printDocument(PrintLayoutKind::ProjectBudget, number, storedBudgetTotal(number), this);
+    });
 }
 
 void BudgetForm::importSheet() {

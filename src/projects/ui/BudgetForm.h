@@ -61,7 +61,6 @@ private:
     bool unsaved_ = false;
     // Entry: the budget saved last, which 打印 prints.
     QString savedNumber_;
-    Money savedTotal_;
 };
 
 QDialog* createBudgetEntryWindow(QWidget* parent);

@@ -80,7 +80,3 @@ std::vector<BudgetLine> budgetLinesOf(const MemoryTableModel& model) {
                          .remark = table.value(row, F::Remark).toString()});
     return lines;
 }
-
-Money budgetTotalOf(const MemoryTableModel& model) {
-    return model.table().sum(F::Amount).value<Money>();
-}

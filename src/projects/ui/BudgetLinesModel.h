@@ -10,8 +10,6 @@ MemoryTableModel* newBudgetLinesModel(QObject* parent);
 
 void appendBudgetLine(MemoryTableModel& model, const BudgetItemLine& line);
 std::vector<BudgetLine> budgetLinesOf(const MemoryTableModel& model);
-// The 金额合计 footer: the sum of the lines' amounts.
-Money budgetTotalOf(const MemoryTableModel& model);
 
 namespace BudgetLineFields {
 inline const QString Item = QStringLiteral("物品编号");

@@ -104,8 +104,9 @@ QWidget* BudgetViewForm::buildButtons() {
 }
 
 void BudgetViewForm::print() {
-    const Money total = Money::parse(grid_->footerTexts().value(6)).value_or(Money());
-    runAction(this, [&] { printDocument(PrintLayoutKind::ProjectBudget, number_, total, this); });
+    runAction(this, [&] {
+        printDocument(PrintLayoutKind::ProjectBudget, number_, storedBudgetTotal(number_), this);
+    });
 }
 
 void BudgetViewForm::exportSheet() {

@@ -113,6 +113,7 @@ TEST_F(ProjectWindows, ABudgetIsEnteredFromThePickersSavedAndPrinted) {
         }
         grid->commitEdits();
         EXPECT_EQ(grid->footerTexts().value(6), "14.75");
+        keepPicture(window, "budget-entry.png");
 
         messages.expect(QStringLiteral("工程预算表保存成功!"));
         click(window, "BitBtn1");
@@ -205,6 +206,7 @@ TEST_F(ProjectWindows, TheIssueSummaryPaintsOverIssuedItemsAndExports) {
         EXPECT_EQ(rows->data(rows->index(0, 0), Qt::BackgroundRole).value<QColor>(),
                   QColor(Qt::red));
         EXPECT_EQ(child<EditGrid>(window, "DBGridEh1")->footerTexts().value(8), "20.00");
+        keepPicture(window, "issue-summary.png");
 
         click(window, "BitBtn2");
         ASSERT_EQ(opened_.size(), 1);
