@@ -1,5 +1,6 @@
 #include "platform/results/MemoryTable.h"
 
+#include "platform/results/ResultFooter.h"
 #include "store/Decimal.h"
 #include "store/Money.h"
 
@@ -123,19 +124,6 @@ QVariant MemoryTable::sum(const QString& name) const {
 }
 
 std::vector<QVariant> MemoryTable::footerValues(const ResultColumns& columns) const {
-    std::vector<QVariant> values;
-    for (const ResultColumn& column : columns) {
-        switch (column.footer.kind) {
-        case ColumnFooter::Sum:
-            values.push_back(sum(column.field));
-            break;
-        case ColumnFooter::Caption:
-            values.push_back(column.footer.text);
-            break;
-        case ColumnFooter::None:
-            values.emplace_back();
-            break;
-        }
-    }
-    return values;
+    return ::footerValues(columns,
+                          [this](const ResultColumn& column) { return sum(column.field); });
 }

@@ -12,6 +12,25 @@ QVariant sumValue(const ResultColumn& column, const QVariant& total) {
 
 } // namespace
 
+std::vector<QVariant> footerValues(const ResultColumns& columns,
+                                   const std::function<QVariant(const ResultColumn&)>& sum) {
+    std::vector<QVariant> values;
+    for (const ResultColumn& column : columns) {
+        switch (column.footer.kind) {
+        case ColumnFooter::Sum:
+            values.push_back(sum(column));
+            break;
+        case ColumnFooter::Caption:
+            values.push_back(column.footer.text);
+            break;
+        case ColumnFooter::None:
+            values.emplace_back();
+            break;
+        }
+    }
+    return values;
+}
+
 std::vector<QVariant> footerValues(const Sql::Statement& statement, const ResultColumns& columns) {
     QStringList sums;
     for (const ResultColumn& column : columns)
@@ -25,22 +44,10 @@ std::vector<QVariant> footerValues(const Sql::Statement& statement, const Result
                            statement.params);
         totals.next();
     }
-    std::vector<QVariant> values;
     int sumIndex = 0;
-    for (const ResultColumn& column : columns) {
-        switch (column.footer.kind) {
-        case ColumnFooter::Sum:
-            values.push_back(sumValue(column, summed ? totals.value(sumIndex++) : QVariant(0)));
-            break;
-        case ColumnFooter::Caption:
-            values.push_back(column.footer.text);
-            break;
-        case ColumnFooter::None:
-            values.emplace_back();
-            break;
-        }
-    }
-    return values;
+    return footerValues(columns, [&](const ResultColumn& column) {
+        return sumValue(column, summed ? totals.value(sumIndex++) : QVariant(0));
+    });
 }
 
 QStringList footerTexts(const std::vector<QVariant>& values, const ResultColumns& columns) {
