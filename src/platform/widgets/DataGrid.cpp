@@ -1,11 +1,11 @@
 #include "platform/widgets/DataGrid.h"
 
 #include "platform/widgets/GridFindDialog.h"
+#include "platform/widgets/FrozenColumns.h"
 #include "platform/widgets/GridFooter.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -59,23 +59,15 @@ void DataGrid::showEvent(QShowEvent* event) {
 void DataGrid::setUpFrozenView() {
     frozen_->setObjectName(objectName() + QStringLiteral("Frozen"));
     frozen_->setModel(model_);
-    frozen_->setSelectionModel(view_->selectionModel());
+    linkFrozenView(view_, frozen_);
     frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     frozen_->setSelectionBehavior(QAbstractItemView::SelectRows);
     frozen_->setFocusPolicy(Qt::NoFocus);
     frozen_->verticalHeader()->hide();
     frozen_->verticalHeader()->setDefaultSectionSize(view_->verticalHeader()->defaultSectionSize());
-    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    frozen_->setVerticalScrollMode(view_->verticalScrollMode());
     frozen_->setAlternatingRowColors(true);
     frozen_->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
     frozen_->viewport()->installEventFilter(this);
-    frozen_->hide();
-    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
-            &QScrollBar::setValue);
-    connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, view_->verticalScrollBar(),
-            &QScrollBar::setValue);
     connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int size) {
                 if (column < frozenColumns_)

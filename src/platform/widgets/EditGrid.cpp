@@ -3,6 +3,7 @@
 #include "platform/results/GridRoles.h"
 
 #include "platform/results/ResultFooter.h"
+#include "platform/widgets/FrozenColumns.h"
 #include "platform/widgets/GridFooter.h"
 
 #include <QHBoxLayout>
@@ -10,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -82,14 +82,7 @@ EditGrid::EditGrid(const QString& objectName, QAbstractItemModel* model, QWidget
     frozen_->setObjectName(objectName + QStringLiteral("Frozen"));
     setUpView(view_);
     setUpView(frozen_);
-    frozen_->setSelectionModel(view_->selectionModel());
-    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    frozen_->hide();
-    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
-            &QScrollBar::setValue);
-    connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, view_->verticalScrollBar(),
-            &QScrollBar::setValue);
+    linkFrozenView(view_, frozen_);
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex& previous) {
                 emit currentRowChanged(current.row(), previous.row());
