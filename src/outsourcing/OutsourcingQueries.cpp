@@ -2,8 +2,8 @@
 
 namespace {
 
-using namespace OutsourcingCriteria;
-
+const QString Company = QStringLiteral("委托公司");
+const QString Handler = QStringLiteral("经办人");
 const QString Hint = QStringLiteral("选择不同的时间段，并选择相关的条件，然后按执行查询进行查询！");
 const QString Number = QStringLiteral("外委加工单编号");
 

@@ -6,11 +6,6 @@
 // but not both, over the issue notes by 委托日期 and the receipt notes by 应收日期, where a
 // receipt keeps its date; with each note's view window and printed layout.
 
-namespace OutsourcingCriteria {
-inline const QString Company = QStringLiteral("委托公司");
-inline const QString Handler = QStringLiteral("经办人");
-} // namespace OutsourcingCriteria
-
 const DocumentQuery& outsourcingIssueQuery();
 const DocumentQuery& outsourcingReceiptQuery();
 
