@@ -6,6 +6,7 @@
 #include "app/DesktopLaunch.h"
 #include "app/InfoTextForm.h"
 #include "documents/ui/DocumentCommands.h"
+#include "outsourcing/ui/OutsourcingCommands.h"
 #include "platform/widgets/CommandRegistry.h"
 #include "projects/ui/ProjectCommands.h"
 #include "queries/ui/QueryCommands.h"
@@ -28,6 +29,7 @@ void registerAllCommands(CommandRegistry& registry) {
     registerShellCommands(registry);
     registerDocumentCommands(registry);
     registerQueryCommands(registry);
+    registerOutsourcingCommands(registry);
     registerProjectCommands(registry);
     registerReferenceCommands(registry);
     registerOperatorCommands(registry);

@@ -34,6 +34,7 @@ struct DocumentView {
     QString lineTable;
     QString numberColumn; // in both tables
     std::vector<ViewField> fields;
+    QStringList dateColumns; // header columns shown as dates besides the query's date column
 };
 
 struct DocumentQuery {

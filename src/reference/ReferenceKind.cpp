@@ -93,6 +93,15 @@ const ReferenceKind& summaries() {
     return kind;
 }
 
+// Every 保存 is logged, also of an edited row; deleting is not.
+const ReferenceKind& outsourcingCompanies() {
+    static const ReferenceKind kind{.table = utf8("委托加工公司"),
+                                    .codeColumn = utf8("公司编号"),
+                                    .codeRule = CodeRules::OutsourcingCompany,
+                                    .addedLog = log("输入委外加公司,编号是:", {"公司编号"})};
+    return kind;
+}
+
 const ReferenceKind& items() {
     static const ReferenceKind kind{.table = utf8("物品资料表")};
     return kind;

@@ -40,6 +40,7 @@ const ReferenceKind& bins();
 const ReferenceKind& departments();
 const ReferenceKind& suppliers();
 const ReferenceKind& summaries();
+const ReferenceKind& outsourcingCompanies();
 // The item catalogue as a grid reads it; its writes go through ItemCatalogue.
 const ReferenceKind& items();
 } // namespace ReferenceKinds

@@ -223,6 +223,34 @@ const ReferenceWindowKind& summaryPicker() {
     return kind;
 }
 
+const ReferenceWindowKind& outsourcingCompanies() {
+    static const ReferenceWindowKind kind = [] {
+        ReferenceWindowKind k;
+        k.className = u("TEnterWWUnitForm");
+        k.listName = u("委外加工单位");
+        k.caption = u("委外加工单位列表");
+        k.hint = u("按新增增加委外加工单位,然后按保存对新增信息进行保存!");
+        k.rows = &ReferenceKinds::outsourcingCompanies();
+        k.columns = columns({{"公司编号", "公司编号"},
+                             {"公司名称", "公司名称"},
+                             {"联系人", "联系人"},
+                             {"加工类别", "加工类别"},
+                             {"联系电话", "联系电话"},
+                             {"公司地址", "公司地址"}});
+        k.orderBy = u("公司编号");
+        k.editable = names({"公司名称", "联系人", "加工类别", "联系电话", "公司地址"});
+        k.firstNewColumn = u("公司名称");
+        k.postsWhenLeavingRow = false;
+        k.frozenColumns = 2;
+        k.closeCaption = u("关闭");
+        k.saved = {u("委外加工公司信息保存成功!可以按新增继续增加信息"), Note::Style::Success, {}};
+        k.deleteQuestion = u("真的经删除该公司的资料吗?");
+        k.nothingToDelete = NoRecordToDelete;
+        return k;
+    }();
+    return kind;
+}
+
 const ReferenceWindowKind& items() {
     static const ReferenceWindowKind kind = [] {
         ReferenceWindowKind k;

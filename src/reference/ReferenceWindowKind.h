@@ -67,5 +67,6 @@ const ReferenceWindowKind& departments();
 const ReferenceWindowKind& suppliers();
 const ReferenceWindowKind& summaries();
 const ReferenceWindowKind& summaryPicker();
+const ReferenceWindowKind& outsourcingCompanies();
 const ReferenceWindowKind& items();
 } // namespace ReferenceWindowKinds

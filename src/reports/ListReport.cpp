@@ -50,7 +50,14 @@ private:
             field(QRectF(width_ - 60, TitleHeight - 5, 60, 5), ReportSource::Parameter,
                   ListParameters::PrintedAt, {}, Qt::AlignRight);
         printedAt.font.pointSize = 9;
-        return {TitleHeight, {heading, printedAt}};
+        ReportBand band{TitleHeight, {heading, printedAt}};
+        if (report_.subtitled) {
+            ReportElement subtitle = field(QRectF(0, TitleHeight - 5, width_ - 62, 5),
+                                           ReportSource::Parameter, ListParameters::Subtitle);
+            subtitle.font.pointSize = 9;
+            band.elements.push_back(subtitle);
+        }
+        return band;
     }
 
     // A framed row with a vertical rule between the columns and one element per column.
@@ -124,7 +131,9 @@ ReportData loadList(const ResultColumns& printed, const Sql::Statement& statemen
 }
 
 ReportPages listPages(const ListReport& report, const ResultColumns& result,
-                      const Sql::Statement& statement) {
+                      const Sql::Statement& statement, const QString& subtitle) {
     const ResultColumns printed = printedColumns(report, result);
-    return paginate(listReportLayout(report, printed), loadList(printed, statement));
+    ReportData data = loadList(printed, statement);
+    data.parameters.insert(ListParameters::Subtitle, subtitle);
+    return paginate(listReportLayout(report, printed), data);
 }

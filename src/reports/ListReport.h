@@ -21,10 +21,12 @@ struct ListReport {
     QString summaryCaption;
     QString pageFooter; // %1 for the page number
     bool landscape = false;
+    bool subtitled = false; // a line under the title, left of the time of printing
 };
 
 namespace ListParameters {
 inline const QString PrintedAt = QStringLiteral("打印时间");
+inline const QString Subtitle = QStringLiteral("副标题");
 } // namespace ListParameters
 
 // The printed columns as the result describes them; a field the result does not show
@@ -37,5 +39,6 @@ ReportLayout listReportLayout(const ListReport& report, const ResultColumns& pri
 // Throws StoreError.
 ReportData loadList(const ResultColumns& printed, const Sql::Statement& statement);
 
+// The subtitle fills the line under the title of a subtitled report.
 ReportPages listPages(const ListReport& report, const ResultColumns& result,
-                      const Sql::Statement& statement);
+                      const Sql::Statement& statement, const QString& subtitle = {});

@@ -315,7 +315,8 @@ std::vector<ViewDef> buildViews() {
                                        "返还单位", "出料仓库", "退出日期", false})},
         {"出库退回单统计", statisticsView({"出库退回单主表", "出库退回单明细表", "退货单编号",
                                            "客户名称", "退货仓库", "退货日期", false})},
-        // Issues to and receipts from the outsourcing companies, one row per line.
+        // Issues to and receipts from the outsourcing companies, one row per line; a receipt
+        // keeps its date in 应收日期.
         {"委外加工统计",
          QStringLiteral(
              "SELECT d.物品编号, d.物品名称, h.经办人, h.委托公司, d.物品数量 AS 出库数量合计, "
@@ -324,7 +325,7 @@ std::vector<ViewDef> buildViews() {
              "FROM 委托加工单明细表 d JOIN 委托加工单主表 h ON h.外委加工单编号 = d.外委加工单编号 "
              "UNION ALL "
              "SELECT d.物品编号, d.物品名称, h.经办人, h.委托公司, 0, 0, d.物品数量, d.金额合计, "
-             "h.收料仓库, h.委托日期 "
+             "h.收料仓库, h.应收日期 "
              "FROM 委托加工入库单明细表 d JOIN 委托加工入库单主表 h "
              "ON h.外委加工单编号 = d.外委加工单编号")},
     };

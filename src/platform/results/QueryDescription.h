@@ -55,10 +55,11 @@ struct EmptyResult {
 
 // One statement of a query: the first branch whose boxes are all filled runs.
 struct Branch {
-    QStringList filled; // labels of the boxes that must be filled
-    QStringList uses;   // labels of the boxes applied, filled or not; empty: those filled
-    QString orderBy;    // empty: no order
-    bool dated = true;  // false: the date range does not apply
+    QStringList filled;   // labels of the boxes that must be filled
+    QStringList unfilled; // labels of the boxes that must be empty
+    QStringList uses;     // labels of the boxes applied, filled or not; empty: those filled
+    QString orderBy;      // empty: no order
+    bool dated = true;    // false: the date range does not apply
     std::optional<EmptyResult> whenEmpty;
 };
 
@@ -67,6 +68,7 @@ struct QueryDescription {
     QString title;
     QString hint;       // the status bar's text
     QString select;     // the statement before its WHERE clause: "SELECT * FROM 入库单主表"
+    QString groupBy;    // what follows GROUP BY after the WHERE clause; empty: no grouping
     QString dateColumn; // empty: the query has no date range
     RelativePeriod period;
     std::optional<Branch> opening; // the list shown when the window opens; none: empty

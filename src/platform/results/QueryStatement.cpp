@@ -26,6 +26,8 @@ public:
         QString text = query_.select;
         if (!conditions_.isEmpty())
             text += QStringLiteral(" WHERE ") + conditions_.join(QStringLiteral(" AND "));
+        if (!query_.groupBy.isEmpty())
+            text += QStringLiteral(" GROUP BY ") + query_.groupBy;
         if (!branch.orderBy.isEmpty())
             text += QStringLiteral(" ORDER BY ") + branch.orderBy;
         return {text, params_};
@@ -78,7 +80,9 @@ Search searchStatement(const QueryDescription& query, const QStringList& boxes, 
     for (const Branch& branch : query.branches) {
         const bool applies =
             std::all_of(branch.filled.begin(), branch.filled.end(),
-                        [&](const QString& label) { return builder.filled(label); });
+                        [&](const QString& label) { return builder.filled(label); }) &&
+            std::none_of(branch.unfilled.begin(), branch.unfilled.end(),
+                         [&](const QString& label) { return builder.filled(label); });
         if (applies)
             return {builder.build(branch, range), branch.whenEmpty, {}};
     }

@@ -5,7 +5,8 @@
 
 // The statements of a query description, every value bound: user text never becomes SQL.
 
-// What 执行查询 runs for the boxes' texts (in the order of the description's criteria).
+// What 执行查询 runs for the boxes' texts (in the order of the description's criteria); an
+// empty statement when no branch applies.
 struct Search {
     Sql::Statement statement;
     std::optional<EmptyResult> whenEmpty;

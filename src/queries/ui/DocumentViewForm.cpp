@@ -78,9 +78,10 @@ void DocumentViewForm::showDocument() {
             for (size_t i = 0; i < view.fields.size(); ++i) {
                 const QString& column = view.fields[i].column;
                 const QVariant value = header.value(column);
-                fields_[i]->setText(column == query_.query.dateColumn
-                                        ? Sql::date(value).toString(QStringLiteral("yyyy-MM-dd"))
-                                        : value.toString());
+                const bool isDate =
+                    column == query_.query.dateColumn || view.dateColumns.contains(column);
+                fields_[i]->setText(isDate ? Sql::date(value).toString(QStringLiteral("yyyy-MM-dd"))
+                                           : value.toString());
             }
             amount_ = Sql::money(header.value(query_.amountColumn));
         }

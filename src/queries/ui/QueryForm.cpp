@@ -57,7 +57,7 @@ QWidget* QueryForm::buildButtons() {
     auto* panel = new QWidget(this);
     auto* row = new QHBoxLayout(panel);
     row->addStretch();
-    auto* search = commandButton(QStringLiteral("BitBtn3"), QStringLiteral("执行查询"), panel);
+    auto* search = commandButton(QStringLiteral("BitBtn3"), descriptor_.searchCaption, panel);
     connect(search, &QPushButton::clicked, this, &QueryForm::search);
     row->addWidget(search);
     if (descriptor_.print) {
@@ -71,7 +71,7 @@ QWidget* QueryForm::buildButtons() {
                 [this, action = own.action] { action(*this); });
         row->addWidget(button);
     }
-    auto* exit = commandButton(QStringLiteral("BitBtn2"), QStringLiteral("退出查询"), panel);
+    auto* exit = commandButton(QStringLiteral("BitBtn2"), descriptor_.exitCaption, panel);
     connect(exit, &QPushButton::clicked, this, &QueryForm::reject);
     row->addWidget(exit);
     return panel;
@@ -103,6 +103,8 @@ void QueryForm::search() {
         refuseSearch(*criteria_, query(), found.refusal);
         return;
     }
+    if (found.statement.text.isEmpty())
+        return;
     runAction(this, [&] {
         showQueryResult(*grid_, found.statement);
         lastSearch_ = found.statement;

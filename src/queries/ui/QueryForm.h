@@ -20,7 +20,8 @@ public:
 
     const QueryDescription& query() const { return *descriptor_.query; }
     DataGrid* grid() const { return grid_; }
-    // Runs the search of the boxes' texts (执行查询).
+    QueryCriteria* criteria() const { return criteria_; }
+    // Runs the search of the boxes' texts (执行查询); nothing runs when no branch applies.
     void search();
     // The statement of the last search that ran; none before the first.
     const std::optional<Sql::Statement>& lastSearch() const { return lastSearch_; }

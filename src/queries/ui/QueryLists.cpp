@@ -15,6 +15,7 @@ struct QueryListKind {
     const char* chosen = ""; // the field handed back; empty: nothing is chosen
     const char* hint = "";
     const char* focusAfter = ""; // the caller's control that takes the focus after a choice
+    const char* closeCaption = "退出";
 };
 
 GridColumn titledColumn(const char* field, const char* title) {
@@ -28,6 +29,25 @@ GridColumn numberColumn(const char* field, ValueKind kind, const char* mask) {
     column.kind = kind;
     column.mask = QString::fromUtf8(mask);
     return column;
+}
+
+QueryListKind outsourcingCompanies(const char* className, const char* focusAfter) {
+    return {.className = className,
+            .title = "委外加工单位列表",
+            .columns = {plainColumn("公司编号"), plainColumn("公司名称"), plainColumn("加工类别"),
+                        plainColumn("联系人"), plainColumn("联系电话"), plainColumn("公司地址")},
+            .statement = "SELECT * FROM 委托加工公司 ORDER BY 公司编号",
+            .chosen = "公司名称",
+            .focusAfter = focusAfter,
+            .closeCaption = "关闭"};
+}
+
+QueryListKind outsourcingHandlers(const char* className) {
+    return {.className = className,
+            .title = "经办人列表",
+            .columns = {plainColumn("经办人")},
+            .statement = "SELECT 经办人 FROM 业务流水 GROUP BY 经办人",
+            .chosen = "经办人"};
 }
 
 const std::vector<QueryListKind>& kinds() {
@@ -59,6 +79,10 @@ const std::vector<QueryListKind>& kinds() {
                      numberColumn("物品数量", ValueKind::Quantity, "##0.000"),
                      numberColumn("金额合计", ValueKind::Money, "##0.00")},
          .statement = "SELECT * FROM 盘损盈单明细表 ORDER BY 盘损盈单编号, 盘损盈单明细编号"},
+        outsourcingCompanies("TListWWUnitToFindWWNoteForm", ""),
+        outsourcingHandlers("TListWorkerToFindWWNoteForm"),
+        outsourcingCompanies("TListWWUnitToCountForm", "BitBtn3"),
+        outsourcingHandlers("TListWorkToCountWWForm"),
     };
     return lists;
 }
@@ -74,7 +98,7 @@ class QueryList : public ListPicker {
 public:
     QueryList(QWidget* caller, const QueryListKind& kind, std::optional<QString>& chosen)
         : ListPicker(caller, QString::fromUtf8(kind.className), QString::fromUtf8(kind.title),
-                     kind.columns, QStringLiteral("BitBtn1"), QStringLiteral("退出")),
+                     kind.columns, QStringLiteral("BitBtn1"), QString::fromUtf8(kind.closeCaption)),
           kind_(kind), chosen_(chosen) {
         if (*kind.hint)
             showHint(QString::fromUtf8(kind.hint));

@@ -23,8 +23,8 @@ void printQueriedDocument(const DocumentQuery& query, const QString& number, Mon
 }
 
 void printResultList(const ListReport& report, const ResultColumns& columns,
-                     const Sql::Statement& statement, QWidget* parent) {
-    auto* preview = new ReportPreview(listPages(report, columns, statement), parent);
+                     const Sql::Statement& statement, QWidget* parent, const QString& subtitle) {
+    auto* preview = new ReportPreview(listPages(report, columns, statement, subtitle), parent);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     runModal(preview);
 }

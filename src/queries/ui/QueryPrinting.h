@@ -11,7 +11,8 @@ class QWidget;
 void printQueriedDocument(const DocumentQuery& query, const QString& number, Money amount,
                           QWidget* parent);
 
-// Prints the rows of the statement as that list report, over the query's result columns.
-// Throws StoreError.
+// Prints the rows of the statement as that list report, over the query's result columns,
+// with the subtitle of a subtitled report. Throws StoreError.
 void printResultList(const ListReport& report, const ResultColumns& columns,
-                     const Sql::Statement& statement, QWidget* parent);
+                     const Sql::Statement& statement, QWidget* parent,
+                     const QString& subtitle = {});

@@ -44,4 +44,6 @@ struct QueryWindowDescriptor {
     bool enterSearches = false;
     // F1 in the grid.
     std::function<void(QueryForm& window)> gridHelp;
+    QString searchCaption = QStringLiteral("执行查询");
+    QString exitCaption = QStringLiteral("退出查询");
 };
