@@ -50,9 +50,11 @@ std::vector<Leg> legsOf(const DocumentKind& kind, const DocumentInput& input) {
 void baselinePost(const DocumentKind& kind, const DocumentInput& input) {
     runSql(QStringLiteral("BEGIN IMMEDIATE"));
     runSql(QStringLiteral("DELETE FROM \"%1\" WHERE 物品数量 = 0").arg(kind.lineTable));
-    QSqlQuery totals =
-        prepared(QStringLiteral("SELECT SUM(物品数量), SUM(金额合计) FROM \"%1\" WHERE \"%2\" = ?")
-                     .arg(kind.lineTable, kind.numberColumn));
+    const QString due = kind.lineLayout == LineLayout::Stock ? QStringLiteral("0")
+                                                             : QStringLiteral("SUM(应交数量)");
+    QSqlQuery totals = prepared(
+        QStringLiteral("SELECT SUM(物品数量), SUM(金额合计), %3 FROM \"%1\" WHERE \"%2\" = ?")
+            .arg(kind.lineTable, kind.numberColumn, due));
     run(totals, {input.number});
     totals.next();
     QStringList columns;
@@ -61,11 +63,13 @@ void baselinePost(const DocumentKind& kind, const DocumentInput& input) {
     for (const auto& [column, field] : kind.headerMap) {
         columns << u'"' + column + u'"';
         marks << QStringLiteral("?");
-        values << (field == DocumentField::TotalAmount     ? totals.value(1)
-                   : field == DocumentField::TotalQuantity ? totals.value(0)
-                   : field == DocumentField::Number        ? QVariant(input.number)
-                   : field == DocumentField::Date ? QVariant(input.date.toString(Qt::ISODate))
-                                                  : QVariant(input.handler));
+        values << (field == DocumentField::TotalAmount        ? totals.value(1)
+                   : field == DocumentField::TotalQuantity    ? totals.value(0)
+                   : field == DocumentField::TotalDueQuantity ? totals.value(2)
+                   : field == DocumentField::DueDate ? QVariant(input.dueDate.toString(Qt::ISODate))
+                   : field == DocumentField::Number  ? QVariant(input.number)
+                   : field == DocumentField::Date    ? QVariant(input.date.toString(Qt::ISODate))
+                                                     : QVariant(input.handler));
     }
     totals.finish();
     QSqlQuery header = prepared(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")

@@ -39,6 +39,7 @@ DocumentInput benchInput(const QString& number) {
     DocumentInput in;
     in.number = number;
     in.date = QDate(2026, 12, 1);
+    in.dueDate = QDate(2026, 12, 3);
     in.counterparty = QStringLiteral("生产部");
     in.warehouse = BenchmarkWarehouse;
     in.destinationWarehouse = BenchmarkOtherWarehouse;
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
     measure(out, "outbound-note-50-lines", DocumentKinds::outboundNote());
     measure(out, "transfer-note-50-lines", DocumentKinds::transferNote());
     measure(out, "stocktaking-note-50-lines", DocumentKinds::stocktakingNote());
+    measure(out, "outsourcing-issue-50-lines", DocumentKinds::outsourcingIssueNote());
+    measure(out, "outsourcing-receipt-50-lines", DocumentKinds::outsourcingReceiptNote());
     measureQueries(out, LargeDatabaseLastDay);
     Database::close();
     return 0;

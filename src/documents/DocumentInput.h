@@ -7,6 +7,7 @@
 struct DocumentInput {
     QString number;
     QDate date;
+    QDate dueDate; // 收货日期
     QString counterparty;
     QString type;
     QString summary;

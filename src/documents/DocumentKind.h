@@ -1,10 +1,12 @@
 #pragma once
 
+#include "documents/DueDate.h"
 #include "documents/LineRules.h"
 #include "store/Journal.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct DocumentInput;
@@ -29,8 +31,10 @@ enum class DocumentField {
     Handler,              // 经办员
     Checker,              // 审核员
     GainOrLoss,           // "盘盈" or "盘损"
+    DueDate,              // 收货日期: when processed goods are due back
     TotalQuantity,
     TotalAmount,
+    TotalDueQuantity, // the lines' 应交数量, 0 when none has one
 };
 
 // How a group's quantity and amount change a stock row.
@@ -39,6 +43,12 @@ enum class StockRule {
     IssueAtCost,           // Q − q, C − a, average kept
     ReturnOutAndReaverage, // Q − q, C − a, average recomputed
     ReturnInAtCost,        // Q + q, C + a, average kept
+};
+
+// What a rule does with the cost of a row whose quantity reaches zero.
+enum class AtZeroStock {
+    KeepCost,  // 总成本 moves as usual
+    ClearCost, // 总成本 is written as 0; 平均成本 stays
 };
 
 // What a group does when its warehouse has no stock row for the item.
@@ -56,6 +66,7 @@ struct MovementLeg {
     MissingStockRow missing;
     QString missingMessage; // shown when missing is Refuse
     QString movementName;   // 业务名称 of its journal rows
+    AtZeroStock atZero = AtZeroStock::KeepCost;
 };
 
 // How the header's total quantity is stored.
@@ -65,6 +76,15 @@ enum class QuantityTotal { Plain, TwoDecimals, ThreeDecimals, WholeHalfEven };
 enum class LineArrival {
     WhileEntering, // stored one by one as entered; zero quantities are purged before posting
     AtPosting,     // held by the window and written by the posting itself
+};
+
+// The columns of a detail table beyond those of every stock line.
+enum class LineLayout {
+    Stock,
+    // + 损差率, 应交数量, 实交数量, 加工后物品编号, which the windows leave empty …
+    Outsourcing,
+    // … except 应交数量, which is the line's quantity
+    OutsourcingDueIsQuantity,
 };
 
 // Where a journal row takes the item's name from.
@@ -82,6 +102,7 @@ struct DocumentKind {
     std::vector<std::pair<QString, DocumentField>> headerMap; // header column ← box
     QuantityTotal quantityTotal = QuantityTotal::Plain;
     LineArrival lineArrival = LineArrival::WhileEntering;
+    LineLayout lineLayout = LineLayout::Stock;
     std::vector<MovementLeg> legs; // empty: the document moves no stock
     // Replaces legs where the choice on the document decides them (gain or loss).
     std::function<std::vector<MovementLeg>(const DocumentInput&)> legsFor;
@@ -92,6 +113,7 @@ struct DocumentKind {
     QString logPrefix;                // "输入入库单,编号是:"
     PrintScope printScope = PrintScope::PerRun;
     LineRules lineRules;
+    std::optional<DueDateRule> dueDate; // the kind has a 收货日期 box
     // A check before anything is written; throws DocumentRefusal to refuse the posting.
     std::function<void(const DocumentInput&, const DocumentTotals&)> precondition;
 };

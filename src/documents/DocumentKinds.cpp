@@ -285,6 +285,71 @@ DocumentKind makeStocktaking() {
     return k;
 }
 
+// Material sent to an outsourcing company, issued at cost from the issuing warehouse.
+DocumentKind makeOutsourcingIssue() {
+    DocumentKind k = base("委外加工出库单", "委托加工单主表", "委托加工单明细表", "外委加工单编号",
+                          "外委加工单明细编号");
+    k.headerMap = map({{"外委加工单编号", F::Number},
+                       {"摘要", F::Summary},
+                       {"委托日期", F::Date},
+                       {"应收日期", F::DueDate},
+                       {"委托公司", F::Counterparty},
+                       {"委托数量", F::TotalQuantity},
+                       {"金额合计", F::TotalAmount},
+                       {"应收数量", F::TotalDueQuantity},
+                       {"出库仓库", F::Warehouse},
+                       {"制单人", F::Maker},
+                       {"经办人", F::Handler},
+                       {"审核人", F::Checker}});
+    k.lineLayout = LineLayout::Outsourcing;
+    k.legs = {{F::Warehouse, Direction::Out, StockRule::IssueAtCost, MissingStockRow::Refuse,
+               SeriousError, QStringLiteral("外委加工出库")}};
+    k.lineRules = {ItemSource::StockOfWarehouse,
+                   PriceSource::StockCost6,
+                   StockCheck::Warn,
+                   QStringLiteral("出库数量大于库存数量,请查清楚!"),
+                   {{W::ItemCode, QStringLiteral("请选择物品再按本按钮保存!"), Focus::ItemList},
+                    {W::Quantity, QStringLiteral("请输入物品数量!"), Focus::Quantity}}};
+    k.dueDate = DueDateRule{.daysAtOpen = 2,
+                            .daysAfterPosting = 1,
+                            .message = QStringLiteral("收料日期不正确,请重新输入!!")};
+    return k;
+}
+
+// Processed goods back from an outsourcing company; the receipt date is kept as 应收日期.
+// A row brought to zero by it is left with no cost at all.
+DocumentKind makeOutsourcingReceipt() {
+    DocumentKind k = base("委外加工入库单", "委托加工入库单主表", "委托加工入库单明细表",
+                          "外委加工单编号", "外委加工单明细编号");
+    k.headerMap = map({{"外委加工单编号", F::Number},
+                       {"摘要", F::Summary},
+                       {"应收日期", F::Date},
+                       {"委托公司", F::Counterparty},
+                       {"金额合计", F::TotalAmount},
+                       {"实收数量", F::TotalQuantity},
+                       {"收料仓库", F::Warehouse},
+                       {"制单人", F::Maker},
+                       {"经办人", F::Handler},
+                       {"审核人", F::Checker}});
+    k.lineLayout = LineLayout::OutsourcingDueIsQuantity;
+    k.legs = {{.warehouse = F::Warehouse,
+               .direction = Direction::In,
+               .rule = StockRule::ReceiveAndReaverage,
+               .missing = MissingStockRow::CreateFromCatalogue,
+               .missingMessage = {},
+               .movementName = QStringLiteral("委托物品入库"),
+               .atZero = AtZeroStock::ClearCost}};
+    k.lineRules = {
+        ItemSource::CatalogueOfWarehouse,
+        PriceSource::Typed,
+        StockCheck::None,
+        {},
+        {{W::ItemCode, NoItem, Focus::ItemList},
+         {W::Price, QStringLiteral("请输入物品单价,再按本按钮保存!"), Focus::Price},
+         {W::Quantity, QStringLiteral("请输入入库的物品数量,再按本按钮保存!"), Focus::Quantity}}};
+    return k;
+}
+
 } // namespace
 
 namespace DocumentKinds {
@@ -319,6 +384,15 @@ const DocumentKind& stocktakingNote() {
 }
 const DocumentKind& projectIssueNote() {
     static const DocumentKind kind = makeProjectIssue();
+    return kind;
+}
+
+const DocumentKind& outsourcingIssueNote() {
+    static const DocumentKind kind = makeOutsourcingIssue();
+    return kind;
+}
+const DocumentKind& outsourcingReceiptNote() {
+    static const DocumentKind kind = makeOutsourcingReceipt();
     return kind;
 }
 

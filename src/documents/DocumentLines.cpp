@@ -8,7 +8,7 @@ namespace {
 
 Sql::Values lineValues(const DocumentKind& kind, const DocumentLine& line) {
     const Money amount = lineAmount(kind.lineRules.amount, line.quantity, line.price);
-    return {
+    Sql::Values values{
         {QStringLiteral("物品编号"), line.itemCode},
         {QStringLiteral("品牌"), line.brand},
         {QStringLiteral("物品类型"), line.category},
@@ -19,6 +19,9 @@ Sql::Values lineValues(const DocumentKind& kind, const DocumentLine& line) {
         {QStringLiteral("物品数量"), line.quantity},
         {QStringLiteral("金额合计"), QVariant::fromValue(amount)},
     };
+    if (kind.lineLayout == LineLayout::OutsourcingDueIsQuantity)
+        values.emplace_back(QStringLiteral("应交数量"), line.quantity);
+    return values;
 }
 
 QString selectLines(const DocumentKind& kind, const QString& condition) {

@@ -36,14 +36,17 @@ std::vector<ItemGroup> loadItemGroups(const DocumentKind& kind, const QString& n
 }
 
 DocumentTotals loadTotals(const DocumentKind& kind, const QString& number) {
-    QSqlQuery query = Sql::exec(QStringLiteral("SELECT SUM(物品数量), SUM(金额合计) FROM \"%1\" "
-                                               "WHERE \"%2\" = ?")
-                                    .arg(kind.lineTable, kind.numberColumn),
-                                {number});
+    const QString due = kind.lineLayout == LineLayout::Stock ? QStringLiteral("0")
+                                                             : QStringLiteral("SUM(应交数量)");
+    QSqlQuery query = Sql::exec(
+        QStringLiteral("SELECT SUM(物品数量), SUM(金额合计), %3 FROM \"%1\" WHERE \"%2\" = ?")
+            .arg(kind.lineTable, kind.numberColumn, due),
+        {number});
     DocumentTotals totals;
     if (query.next()) {
         totals.quantity = roundDecimals(query.value(0).toDouble(), 4);
         totals.amount = Sql::money(query.value(1));
+        totals.dueQuantity = roundDecimals(query.value(2).toDouble(), 4);
     }
     return totals;
 }

@@ -24,6 +24,7 @@ std::vector<ItemGroup> loadItemGroups(const DocumentKind& kind, const QString& n
 struct DocumentTotals {
     double quantity = 0;
     Money amount;
+    double dueQuantity = 0; // 应交数量 of the outsourcing lines
 };
 
 DocumentTotals loadTotals(const DocumentKind& kind, const QString& number);

@@ -53,8 +53,10 @@ QString textOf(DocumentField field, const DocumentInput& in) {
     case DocumentField::GainOrLoss:
         return in.gain ? QStringLiteral("盘盈") : QStringLiteral("盘损");
     case DocumentField::Date:
+    case DocumentField::DueDate:
     case DocumentField::TotalQuantity:
     case DocumentField::TotalAmount:
+    case DocumentField::TotalDueQuantity:
         break;
     }
     return {};
@@ -65,6 +67,10 @@ QVariant headerValue(const DocumentKind& kind, DocumentField field, const Docume
     switch (field) {
     case DocumentField::Date:
         return in.date;
+    case DocumentField::DueDate:
+        return in.dueDate;
+    case DocumentField::TotalDueQuantity:
+        return totals.dueQuantity;
     case DocumentField::TotalQuantity:
         return storedTotalQuantity(kind.quantityTotal, totals.quantity);
     case DocumentField::TotalAmount:
@@ -100,7 +106,7 @@ void writeHeader(const DocumentKind& kind, const DocumentInput& in, const Docume
 StockState moveStock(const MovementLeg& leg, StockRows& stock, const ItemGroup& g,
                      const QString& warehouse) {
     if (auto row = stock.find(g.itemCode, warehouse)) {
-        StockState next = applyStockRule(leg.rule, *row, g.quantity, g.amount);
+        StockState next = applyStockRule(leg.rule, *row, g.quantity, g.amount, leg.atZero);
         stock.store(g.itemCode, warehouse, next);
         return next;
     }
@@ -110,8 +116,7 @@ StockState moveStock(const MovementLeg& leg, StockRows& stock, const ItemGroup& 
         stock.createFromCatalogue(g.itemCode, warehouse, fresh);
         return fresh;
     }
-    case MissingStockRow::Refuse:
-        throw DocumentRefusal(leg.missingMessage, DocumentRefusal::Severity::Error);
+    case MissingStockRow::Refuse: // refused before anything was written
     case MissingStockRow::Skip:
         break;
     }
@@ -149,12 +154,27 @@ void writeJournal(const DocumentKind& kind, const MovementLeg& leg, const Docume
     appendJournal(e);
 }
 
-void postItemGroups(const DocumentKind& kind, const DocumentInput& in) {
-    const std::vector<MovementLeg> legs = kind.legsFor ? kind.legsFor(in) : kind.legs;
-    if (legs.empty())
-        return;
-    StockRows stock;
-    for (const ItemGroup& g : loadItemGroups(kind, in.number.trimmed())) {
+std::vector<MovementLeg> legsOf(const DocumentKind& kind, const DocumentInput& in) {
+    return kind.legsFor ? kind.legsFor(in) : kind.legs;
+}
+
+// A leg that refuses a missing stock row refuses before anything of the document is written.
+void requireStockRows(const std::vector<MovementLeg>& legs, const std::vector<ItemGroup>& groups,
+                      const DocumentInput& in, StockRows& stock) {
+    for (const MovementLeg& leg : legs) {
+        if (leg.missing != MissingStockRow::Refuse)
+            continue;
+        const QString warehouse = textOf(leg.warehouse, in);
+        for (const ItemGroup& g : groups)
+            if (!stock.find(g.itemCode, warehouse))
+                throw DocumentRefusal(leg.missingMessage, DocumentRefusal::Severity::Error);
+    }
+}
+
+void postItemGroups(const DocumentKind& kind, const std::vector<MovementLeg>& legs,
+                    const std::vector<ItemGroup>& groups, const DocumentInput& in,
+                    StockRows& stock) {
+    for (const ItemGroup& g : groups) {
         for (const MovementLeg& leg : legs) {
             const QString warehouse = textOf(leg.warehouse, in);
             const StockState after = moveStock(leg, stock, g, warehouse);
@@ -163,18 +183,29 @@ void postItemGroups(const DocumentKind& kind, const DocumentInput& in) {
     }
 }
 
+void requireDueDate(const DocumentKind& kind, const DocumentInput& in) {
+    if (kind.dueDate && !dueDateAccepted(in.date, in.dueDate))
+        throw DocumentRefusal(kind.dueDate->message, DocumentRefusal::Severity::Error);
+}
+
 } // namespace
 
 PostedDocument postDocument(const DocumentKind& kind, const DocumentInput& input,
                             const std::vector<DocumentLine>& lines) {
     const QString number = input.number.trimmed();
+    requireDueDate(kind, input);
     Transaction transaction;
     putLines(kind, number, lines);
     const DocumentTotals totals = loadTotals(kind, number);
     if (kind.precondition)
         kind.precondition(input, totals);
+    const std::vector<MovementLeg> legs = legsOf(kind, input);
+    const std::vector<ItemGroup> groups =
+        legs.empty() ? std::vector<ItemGroup>{} : loadItemGroups(kind, number);
+    StockRows stock;
+    requireStockRows(legs, groups, input, stock);
     writeHeader(kind, input, totals);
-    postItemGroups(kind, input);
+    postItemGroups(kind, legs, groups, input, stock);
     appendOperationLog(kind.logPrefix + number);
     transaction.commit();
     return {number, totals.amount};

@@ -14,10 +14,13 @@ bool reaverages(StockRule rule) {
 
 } // namespace
 
-StockState applyStockRule(StockRule rule, const StockState& old, double q, Money a) {
+StockState applyStockRule(StockRule rule, const StockState& old, double q, Money a,
+                          AtZeroStock atZero) {
     StockState next = old;
     next.quantity = roundDecimals(adds(rule) ? old.quantity + q : old.quantity - q, 4);
     next.totalCost = adds(rule) ? old.totalCost + a : old.totalCost - a;
+    if (next.quantity == 0 && atZero == AtZeroStock::ClearCost)
+        next.totalCost = Money();
     if (reaverages(rule) && next.quantity != 0)
         next.averageCost = next.totalCost.toDouble() / next.quantity;
     return next;

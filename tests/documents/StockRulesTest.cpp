@@ -16,6 +16,7 @@ TEST(StockRules, EachRuleMovesQuantityCostAndAverage) {
         double q;
         const char* a;
         StockState expected;
+        AtZeroStock atZero = AtZeroStock::KeepCost;
     } cases[] = {
         {"receive re-averages",
          StockRule::ReceiveAndReaverage,
@@ -29,6 +30,20 @@ TEST(StockRules, EachRuleMovesQuantityCostAndAverage) {
          5,
          "50",
          {0, m("10"), 8}},
+        {"receive into -5 at -40 reaching zero, clearing the cost",
+         StockRule::ReceiveAndReaverage,
+         {-5, m("-40"), 8},
+         5,
+         "50",
+         {0, m("0"), 8},
+         AtZeroStock::ClearCost},
+        {"clearing the cost leaves a row short of zero alone",
+         StockRule::ReceiveAndReaverage,
+         {10, m("100"), 10},
+         5,
+         "80",
+         {15, m("180"), 12},
+         AtZeroStock::ClearCost},
         {"receive into an empty row",
          StockRule::ReceiveAndReaverage,
          {0, m("0"), 0},
@@ -74,7 +89,7 @@ TEST(StockRules, EachRuleMovesQuantityCostAndAverage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const StockState next = applyStockRule(c.rule, c.old, c.q, m(c.a));
+        const StockState next = applyStockRule(c.rule, c.old, c.q, m(c.a), c.atZero);
         EXPECT_DOUBLE_EQ(next.quantity, c.expected.quantity);
         EXPECT_EQ(next.totalCost, c.expected.totalCost);
         EXPECT_DOUBLE_EQ(next.averageCost, c.expected.averageCost);

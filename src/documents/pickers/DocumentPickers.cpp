@@ -2,6 +2,7 @@
 
 #include "documents/pickers/CounterpartyPicker.h"
 #include "documents/pickers/DepartmentPicker.h"
+#include "documents/pickers/OutsourcingCompanyPicker.h"
 #include "documents/pickers/WarehousePicker.h"
 #include "platform/widgets/ModalRunner.h"
 
@@ -18,4 +19,10 @@ bool openCounterpartyPicker(QWidget* caller) {
 
 bool openWarehousePicker(QWidget* caller, WarehousePickerFor kind) {
     return runModal(new WarehousePicker(caller, warehousePickerKind(kind))) == QDialog::Accepted;
+}
+
+bool openOutsourcingCompanyPicker(QWidget* caller, const QString& className,
+                                  const QString& focusAfter) {
+    return runModal(new OutsourcingCompanyPicker(caller, className, focusAfter)) ==
+           QDialog::Accepted;
 }

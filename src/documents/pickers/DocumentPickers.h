@@ -20,3 +20,7 @@ bool openCounterpartyPicker(QWidget* caller);
 
 // The warehouse picker of the opening window.
 bool openWarehousePicker(QWidget* caller, WarehousePickerFor kind);
+
+// The outsourcing company picker of the given class; focusAfter takes the focus after a pick.
+bool openOutsourcingCompanyPicker(QWidget* caller, const QString& className,
+                                  const QString& focusAfter);

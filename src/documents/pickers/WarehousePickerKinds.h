@@ -12,6 +12,8 @@ enum class WarehousePickerFor {
     TransferSource,      // 调出仓库 of the transfer note
     TransferDestination, // 调入仓库 of the transfer note
     StocktakingNote,     // 盘点仓库 of the stocktaking note
+    OutsourcingIssue,    // 出料仓库 of the outsourcing issue note
+    OutsourcingReceipt,  // 收料仓库 of the outsourcing receipt note
 };
 
 struct WarehousePickerKind {

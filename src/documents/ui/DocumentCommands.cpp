@@ -11,7 +11,9 @@ void registerDocumentCommands(CommandRegistry& registry) {
         return createReferenceWindow(QStringLiteral("TInitClientInfoForm"), parent);
     });
     for (const DocumentWindowDescriptor* descriptor : DocumentWindows::all())
-        registry.addWindow(descriptor->caption, [descriptor](QWidget* mainWindow) {
-            return DocumentWindows::create(*descriptor, mainWindow);
-        });
+        registry.addWindow(descriptor->command.isEmpty() ? descriptor->caption
+                                                         : descriptor->command,
+                           [descriptor](QWidget* mainWindow) {
+                               return DocumentWindows::create(*descriptor, mainWindow);
+                           });
 }

@@ -60,7 +60,7 @@ DocumentForm::DocumentForm(const DocumentWindowDescriptor& descriptor, QWidget* 
             changeLine();
     });
 
-    prepareNextDocument();
+    prepareNextDocument(false);
 }
 
 // Choosing one option disables the other, so the type stays as chosen while lines are
@@ -140,8 +140,8 @@ void DocumentForm::linesAdded() {
     showLines();
 }
 
-void DocumentForm::prepareNextDocument() {
-    frame_->startDocument(editor_.number());
+void DocumentForm::prepareNextDocument(bool afterPosting) {
+    frame_->startDocument(editor_.number(), afterPosting);
     if (gain_) {
         for (QRadioButton* option : {gain_, loss_}) {
             option->setVisible(true);
@@ -196,7 +196,7 @@ void DocumentForm::post() {
         return;
     }
     if (runDocumentAction(this, [this] { editor_.post(input()); }))
-        prepareNextDocument();
+        prepareNextDocument(true);
 }
 
 void DocumentForm::print() {

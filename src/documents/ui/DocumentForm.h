@@ -46,7 +46,7 @@ private:
     void refuseSameWarehouse();
 
     DocumentInput input() const;
-    void prepareNextDocument();
+    void prepareNextDocument(bool afterPosting);
     void showLines();
     void hideLines();
     void linesAdded();

@@ -5,12 +5,14 @@
 #include "platform/widgets/EnterFocusChain.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/LookupBox.h"
+#include "platform/widgets/Messages.h"
 #include "platform/widgets/StatusPanels.h"
 #include "platform/widgets/WindowParts.h"
 #include "reference/TListBinessNoteForm.h"
 #include "store/Session.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -79,6 +81,8 @@ QWidget* DocumentFrame::makeBox(const HeaderBox& box) {
         combo->lineEdit()->setMaxLength(box.maxLength);
         combo->lineEdit()->setAccessibleName(box.label);
         control = combo;
+    } else if (box.kind == HeaderBox::Kind::DueDate) {
+        control = makeDueDateBox(box.objectName);
     } else {
         auto* edit = new LookupBox(box.objectName, box.maxLength);
         edit->setReadOnly(box.kind == HeaderBox::Kind::ReadOnly);
@@ -91,6 +95,32 @@ QWidget* DocumentFrame::makeBox(const HeaderBox& box) {
     control->setToolTip(box.toolTip);
     boxes_[box.field] = control;
     return control;
+}
+
+DateBox* DocumentFrame::makeDueDateBox(const QString& objectName) {
+    dueDate_ = new DateBox(objectName);
+    const DueDateRule rule = *descriptor_.kind.dueDate;
+    dueDate_->setDefaultDate([rule] { return defaultDueDate(rule, false, QDate::currentDate()); });
+    dueDate_->installEventFilter(this);
+    return dueDate_;
+}
+
+bool DocumentFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dueDate_ && event->type() == QEvent::FocusOut &&
+        movesToAnotherControl(*static_cast<QFocusEvent*>(event)))
+        checkDueDate();
+    return QObject::eventFilter(watched, event);
+}
+
+// Leaving the due date on a day not after the document's date keeps the focus there.
+void DocumentFrame::checkDueDate() {
+    const QDate due = dueDate_->date();
+    if (checkingDueDate_ || !due.isValid() || dueDateAccepted(input().date, due))
+        return;
+    checkingDueDate_ = true;
+    dueDate_->setFocus();
+    Messages::error(dueDate_->window(), descriptor_.kind.dueDate->message);
+    checkingDueDate_ = false;
 }
 
 QWidget* DocumentFrame::buildPeople(QWidget* window) {
@@ -137,6 +167,9 @@ void DocumentFrame::openPicker(QLineEdit* box, const BoxPicker& picker) {
     case BoxPicker::Kind::Summary:
         TListBinessNoteForm::fillBox(box->window(), picker.key, box);
         break;
+    case BoxPicker::Kind::OutsourcingCompany:
+        openOutsourcingCompanyPicker(box, picker.key, picker.focusAfter);
+        break;
     case BoxPicker::Kind::None:
         break;
     }
@@ -180,15 +213,20 @@ DocumentInput DocumentFrame::input() const {
     in.maker = maker_->text();
     in.handler = handler_->text();
     in.checker = checker_->text();
+    if (dueDate_)
+        in.dueDate = dueDate_->date();
     return in;
 }
 
-void DocumentFrame::startDocument(const QString& number) {
+void DocumentFrame::startDocument(const QString& number, bool afterPosting) {
     number_->setText(number);
     date_->setDate(QDate::currentDate());
     for (const HeaderBox& box : descriptor_.boxes)
         if (!box.keptAfterPosting)
             setText(box.field, {});
+    if (dueDate_)
+        dueDate_->setDate(
+            defaultDueDate(*descriptor_.kind.dueDate, afterPosting, QDate::currentDate()));
     handler_->clear();
     checker_->clear();
 }

@@ -40,9 +40,13 @@ public:
     // What the boxes hold, an empty date read as today.
     DocumentInput input() const;
     // Shows the number and today's date and empties the boxes a new document starts without;
-    // the boxes kept after posting and 制单员 keep their texts.
-    void startDocument(const QString& number);
+    // the boxes kept after posting and 制单员 keep their texts. A due date takes its default
+    // for a window just opened or for the document after a posting.
+    void startDocument(const QString& number, bool afterPosting = false);
     void focusFirstBox();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // A box's picker was closed, whether or not something was chosen.
@@ -54,11 +58,15 @@ private:
     QWidget* buildPeople(QWidget* window);
     QWidget* buildButtons(QWidget* window);
     void openPicker(QLineEdit* box, const BoxPicker& picker);
+    DateBox* makeDueDateBox(const QString& objectName);
+    void checkDueDate();
 
     const DocumentWindowDescriptor& descriptor_;
     QGridLayout* headerGrid_ = nullptr;
     QLineEdit* number_ = nullptr;
     DateBox* date_ = nullptr;
+    DateBox* dueDate_ = nullptr;
+    bool checkingDueDate_ = false;
     std::map<DocumentField, QWidget*> boxes_;
     QLineEdit* maker_ = nullptr;
     QLineEdit* handler_ = nullptr;

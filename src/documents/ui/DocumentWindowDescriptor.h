@@ -16,15 +16,16 @@
 
 // The picker behind a header box.
 struct BoxPicker {
-    enum class Kind { None, Units, InboundCounterparty, Warehouse, Summary };
+    enum class Kind { None, Units, InboundCounterparty, Warehouse, Summary, OutsourcingCompany };
     Kind kind = Kind::None;
-    QString key{};   // the caller key (units, summary)
+    QString key{};   // the caller key (units, summary); the picker's class (outsourcing company)
     QString title{}; // units: the picker's title panel
     WarehousePickerFor warehouse{};
+    QString focusAfter{}; // outsourcing company: the control that takes the focus next
 };
 
 struct HeaderBox {
-    enum class Kind { Text, ReadOnly, Combo };
+    enum class Kind { Text, ReadOnly, Combo, DueDate };
 
     QString objectName{};
     QString label{};
@@ -67,6 +68,7 @@ struct DocumentWindowDescriptor {
     QString className{};
     QString caption{};
     QString numberLabel{};
+    QString command{};              // the main window's command, when it is not the caption
     std::vector<HeaderBox> boxes{}; // in Enter order; the grid follows them
     std::vector<std::pair<QString, LeaveAction>> leaveActions{};
     QString warehouseBox{}; // a line needs this box filled; empty: no condition

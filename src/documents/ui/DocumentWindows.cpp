@@ -77,6 +77,14 @@ Box units(const char* label, int maxLength, const char* callerKey, const char* t
             {Picker::Kind::Units, QString::fromUtf8(callerKey), QString::fromUtf8(title)}};
 }
 
+Box company(const char* label, const char* pickerClass, const char* focusAfter) {
+    Box box{QStringLiteral("cxTextEdit2"), QString::fromUtf8(label), F::Counterparty, 50};
+    box.picker = {.kind = Picker::Kind::OutsourcingCompany,
+                  .key = QString::fromLatin1(pickerClass),
+                  .focusAfter = QString::fromLatin1(focusAfter)};
+    return box;
+}
+
 Box typeList(const char* label, QStringList items) {
     Box box{QStringLiteral("cxComboBox1"), QString::fromUtf8(label), F::Type, 24, Box::Kind::Combo};
     box.items = items;
@@ -256,6 +264,48 @@ DocumentWindowDescriptor makeProjectIssue() {
     return s;
 }
 
+DocumentWindowDescriptor makeOutsourcingIssue() {
+    DocumentWindowDescriptor s{.kind = DocumentKinds::outsourcingIssueNote(),
+                               .className = QStringLiteral("TEnterWWOutNoteForm"),
+                               .caption = QStringLiteral("委外加工出库单"),
+                               .numberLabel = QStringLiteral("委外出库单编号"),
+                               .command = QStringLiteral("委外出库单")};
+    s.boxes = {company("委托单位", "TListWWUnitToWWOutLibForm", "cxDateEdit2"),
+               {QStringLiteral("cxDateEdit2"), QStringLiteral("收货日期"), F::DueDate, 10,
+                Box::Kind::DueDate},
+               summary("委外加工出库单"),
+               warehouse("cxTextEdit7", "出料仓库", WarehousePickerFor::OutsourcingIssue)};
+    s.leaveActions = {{QStringLiteral("cxTextEdit7"), LeaveAction::ResolveWarehouse}};
+    s.warehouseBox = QStringLiteral("cxTextEdit7");
+    s.noWarehouseMessage = QStringLiteral("请先双击选择出料仓库,谢谢!");
+    s.statusHint = QStringLiteral(
+        "双击鼠标左键或按F1键新增出库物品，若要修改则选择表中要修改记录然后按F2键。");
+    s.printLayout = PrintLayoutKind::OutsourcingIssueNote;
+    s.lineEntry = textEditLines("TEnterProduceToWWWOutLibForm", "委外加工出库物品输入",
+                                "出库单编号", "成本价格", QStringLiteral("cxTextEdit1"), 8);
+    return s;
+}
+
+DocumentWindowDescriptor makeOutsourcingReceipt() {
+    DocumentWindowDescriptor s{.kind = DocumentKinds::outsourcingReceiptNote(),
+                               .className = QStringLiteral("TEnterWWInLibNoteForm"),
+                               .caption = QStringLiteral("委外加工入库单"),
+                               .numberLabel = QStringLiteral("委外入库单编号"),
+                               .command = QStringLiteral("委外入库单")};
+    s.boxes = {company("委托公司", "TListWWUnitToWWInLibForm", "cxTextEdit6"),
+               summary("委外加工入库单"),
+               warehouse("cxTextEdit7", "收料仓库", WarehousePickerFor::OutsourcingReceipt)};
+    s.leaveActions = {{QStringLiteral("cxTextEdit7"), LeaveAction::ResolveWarehouse}};
+    s.warehouseBox = QStringLiteral("cxTextEdit7");
+    s.noWarehouseMessage = QStringLiteral("请先双击选择收料仓库,谢谢!");
+    s.statusHint = QStringLiteral(
+        "双击鼠标左键或按F1键新增入库物品，若要修改则选择表中要修改记录然后按F2键。");
+    s.printLayout = PrintLayoutKind::OutsourcingReceiptNote;
+    s.lineEntry =
+        dbEditLines("TEnterProduceToWWInLibForm", "委外入库物品输入", PickHint, "入库单编号", 8);
+    return s;
+}
+
 } // namespace
 
 namespace DocumentWindows {
@@ -294,10 +344,20 @@ const DocumentWindowDescriptor& projectIssueNote() {
     return descriptor;
 }
 
+const DocumentWindowDescriptor& outsourcingIssueNote() {
+    static const DocumentWindowDescriptor descriptor = makeOutsourcingIssue();
+    return descriptor;
+}
+const DocumentWindowDescriptor& outsourcingReceiptNote() {
+    static const DocumentWindowDescriptor descriptor = makeOutsourcingReceipt();
+    return descriptor;
+}
+
 const std::vector<const DocumentWindowDescriptor*>& all() {
     static const std::vector<const DocumentWindowDescriptor*> specs{
-        &inboundNote(),  &outboundNote(),    &inboundReturnNote(), &outboundReturnNote(),
-        &transferNote(), &directIssueNote(), &stocktakingNote()};
+        &inboundNote(),        &outboundNote(),         &inboundReturnNote(),
+        &outboundReturnNote(), &transferNote(),         &directIssueNote(),
+        &stocktakingNote(),    &outsourcingIssueNote(), &outsourcingReceiptNote()};
     return specs;
 }
 
