@@ -2,6 +2,8 @@
 
 #include "platform/widgets/Messages.h"
 
+#include <map>
+
 void Note::show(QWidget* parent) const {
     switch (style) {
     case Style::Plain:
@@ -249,6 +251,16 @@ const ReferenceWindowKind& outsourcingCompanies() {
         return k;
     }();
     return kind;
+}
+
+const ReferenceWindowKind& outsourcingCompanyPicker(const QString& className) {
+    static std::map<QString, ReferenceWindowKind> kinds;
+    auto [kind, added] = kinds.try_emplace(className, outsourcingCompanies());
+    if (added) {
+        kind->second.className = className;
+        kind->second.hint = u("双击选择列表中对应的加工单位.");
+    }
+    return kind->second;
 }
 
 const ReferenceWindowKind& items() {

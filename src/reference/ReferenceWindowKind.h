@@ -68,5 +68,8 @@ const ReferenceWindowKind& suppliers();
 const ReferenceWindowKind& summaries();
 const ReferenceWindowKind& summaryPicker();
 const ReferenceWindowKind& outsourcingCompanies();
+// The companies as the outsourcing notes pick them, under the picker's class name (the issue
+// or the receipt note's): the same list and buttons, a double-click chooses.
+const ReferenceWindowKind& outsourcingCompanyPicker(const QString& className);
 const ReferenceWindowKind& items();
 } // namespace ReferenceWindowKinds

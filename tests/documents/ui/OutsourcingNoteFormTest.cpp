@@ -4,6 +4,7 @@
 #include "documents/ui/DocumentForm.h"
 #include "documents/ui/DocumentWindows.h"
 #include "platform/printing/ReportPreview.h"
+#include "platform/widgets/support/GridDriver.h"
 #include "platform/widgets/support/ScriptedUi.h"
 #include "platform/widgets/support/WindowActions.h"
 #include "store/Sql.h"
@@ -79,8 +80,11 @@ TEST_F(OutsourcingNoteWindow, MaterialIsSentOutWithAChosenCompanyAndADueDate) {
     auto* due = child<QLineEdit>(*form, "cxDateEdit2");
     EXPECT_EQ(due->text(), day(2));
 
-    modals.expect(QStringLiteral("TListWWUnitToWWOutLibForm"),
-                  [](QDialog& picker) { doubleClickRow(child<DataGrid>(picker, "DBGridEh1"), 0); });
+    // The company list of the maintenance window; a double-click chooses.
+    modals.expect(QStringLiteral("TListWWUnitToWWOutLibForm"), [](QDialog& picker) {
+        EXPECT_TRUE(picker.findChild<QPushButton*>(QStringLiteral("BitBtn1")));
+        doubleClickRow(child<EditGrid>(picker, "DBGridEh1")->viewOf(0), 0);
+    });
     QTest::keyClick(child<QLineEdit>(*form, "cxTextEdit2"), Qt::Key_F1);
     activate(*form);
     EXPECT_EQ(child<QLineEdit>(*form, "cxTextEdit2")->text(), "精工电镀厂");
