@@ -3,6 +3,7 @@
 #include "documents/pickers/CounterpartyPicker.h"
 #include "documents/pickers/DepartmentPicker.h"
 #include "documents/pickers/OutsourcingCompanyPicker.h"
+#include "documents/pickers/SummaryListPicker.h"
 #include "documents/pickers/WarehousePicker.h"
 #include "platform/widgets/ModalRunner.h"
 
@@ -19,6 +20,10 @@ bool openCounterpartyPicker(QWidget* caller) {
 
 bool openWarehousePicker(QWidget* caller, WarehousePickerFor kind) {
     return runModal(new WarehousePicker(caller, warehousePickerKind(kind))) == QDialog::Accepted;
+}
+
+bool openSummaryList(QWidget* caller, const QString& className, const QString& focusAfter) {
+    return runModal(new SummaryListPicker(caller, className, focusAfter)) == QDialog::Accepted;
 }
 
 bool openOutsourcingCompanyPicker(QWidget* caller, const QString& className,

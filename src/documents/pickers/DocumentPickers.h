@@ -21,6 +21,9 @@ bool openCounterpartyPicker(QWidget* caller);
 // The warehouse picker of the opening window.
 bool openWarehousePicker(QWidget* caller, WarehousePickerFor kind);
 
+// The read-only summary list of the given class; focusAfter takes the focus after a pick.
+bool openSummaryList(QWidget* caller, const QString& className, const QString& focusAfter);
+
 // The outsourcing company picker of the given class; focusAfter takes the focus after a pick.
 bool openOutsourcingCompanyPicker(QWidget* caller, const QString& className,
                                   const QString& focusAfter);

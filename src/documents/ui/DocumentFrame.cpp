@@ -88,7 +88,11 @@ QWidget* DocumentFrame::makeBox(const HeaderBox& box) {
         edit->setReadOnly(box.kind == HeaderBox::Kind::ReadOnly);
         if (box.picker.kind != BoxPicker::Kind::None)
             connect(edit, &LookupBox::pickerRequested, this,
-                    [this, edit, picker = box.picker] { openPicker(edit, picker); });
+                    [this, edit, picker = box.picker, keyPicker = box.keyPicker](auto how) {
+                        const bool byKey = how == LookupBox::Trigger::FunctionKey &&
+                                           keyPicker.kind != BoxPicker::Kind::None;
+                        openPicker(edit, byKey ? keyPicker : picker);
+                    });
         control = edit;
     }
     control->setObjectName(box.objectName);
@@ -166,6 +170,9 @@ void DocumentFrame::openPicker(QLineEdit* box, const BoxPicker& picker) {
         break;
     case BoxPicker::Kind::Summary:
         TListBinessNoteForm::fillBox(box->window(), picker.key, box);
+        break;
+    case BoxPicker::Kind::SummaryList:
+        openSummaryList(box, picker.key, picker.focusAfter);
         break;
     case BoxPicker::Kind::OutsourcingCompany:
         openOutsourcingCompanyPicker(box, picker.key, picker.focusAfter);

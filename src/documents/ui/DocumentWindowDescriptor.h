@@ -16,12 +16,22 @@
 
 // The picker behind a header box.
 struct BoxPicker {
-    enum class Kind { None, Units, InboundCounterparty, Warehouse, Summary, OutsourcingCompany };
+    enum class Kind {
+        None,
+        Units,
+        InboundCounterparty,
+        Warehouse,
+        Summary,
+        SummaryList, // the phrases alone, read only
+        OutsourcingCompany
+    };
     Kind kind = Kind::None;
-    QString key{};   // the caller key (units, summary); the picker's class (outsourcing company)
+    // The caller key (units, summary); the picker's class (summary list, outsourcing company).
+    QString key{};
     QString title{}; // units: the picker's title panel
     WarehousePickerFor warehouse{};
-    QString focusAfter{}; // outsourcing company: the control that takes the focus next
+    // Summary list, outsourcing company: the control that takes the focus next.
+    QString focusAfter{};
 };
 
 struct HeaderBox {
@@ -33,6 +43,7 @@ struct HeaderBox {
     int maxLength = 50;
     Kind kind = Kind::Text;
     BoxPicker picker{};
+    BoxPicker keyPicker{};         // where set, F1 opens this one and a double-click the other
     QStringList items{};           // combo boxes
     bool keptAfterPosting = false; // not cleared for the next document
     QString toolTip{};

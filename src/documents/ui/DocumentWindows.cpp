@@ -60,6 +60,16 @@ Box summary(const char* callerKey) {
             {Picker::Kind::Summary, QString::fromUtf8(callerKey), {}}};
 }
 
+// The summary box whose F1 opens the read-only list of phrases, which then moves the focus
+// on to the warehouse.
+Box summaryWithList(const char* callerKey, const char* listClass) {
+    Box box = summary(callerKey);
+    box.keyPicker = {.kind = Picker::Kind::SummaryList,
+                     .key = QString::fromUtf8(listClass),
+                     .focusAfter = QStringLiteral("cxTextEdit7")};
+    return box;
+}
+
 Box warehouse(const char* objectName, const char* label, WarehousePickerFor picker,
               Box::Kind kind = Box::Kind::Text) {
     Box box{QString::fromLatin1(objectName), QString::fromUtf8(label), F::Warehouse, 24, kind};
@@ -273,7 +283,7 @@ DocumentWindowDescriptor makeOutsourcingIssue() {
     s.boxes = {company("委托单位", "TListWWUnitToWWOutLibForm", "cxDateEdit2"),
                {QStringLiteral("cxDateEdit2"), QStringLiteral("收货日期"), F::DueDate, 10,
                 Box::Kind::DueDate},
-               summary("委外加工出库单"),
+               summaryWithList("委外加工出库单", "TListBessToWWOutLibForm"),
                warehouse("cxTextEdit7", "出料仓库", WarehousePickerFor::OutsourcingIssue)};
     s.leaveActions = {{QStringLiteral("cxTextEdit7"), LeaveAction::ResolveWarehouse}};
     s.warehouseBox = QStringLiteral("cxTextEdit7");
@@ -293,7 +303,7 @@ DocumentWindowDescriptor makeOutsourcingReceipt() {
                                .numberLabel = QStringLiteral("委外入库单编号"),
                                .command = QStringLiteral("委外入库单")};
     s.boxes = {company("委托公司", "TListWWUnitToWWInLibForm", "cxTextEdit6"),
-               summary("委外加工入库单"),
+               summaryWithList("委外加工入库单", "TListDeptInfoToWWInLibForm"),
                warehouse("cxTextEdit7", "收料仓库", WarehousePickerFor::OutsourcingReceipt)};
     s.leaveActions = {{QStringLiteral("cxTextEdit7"), LeaveAction::ResolveWarehouse}};
     s.warehouseBox = QStringLiteral("cxTextEdit7");

@@ -10,7 +10,7 @@ LookupBox::LookupBox(const QString& objectName, int maxLength, QWidget* parent)
 
 void LookupBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        emit pickerRequested();
+        emit pickerRequested(Trigger::FunctionKey);
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -18,7 +18,7 @@ void LookupBox::keyPressEvent(QKeyEvent* event) {
 
 void LookupBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        emit pickerRequested();
+        emit pickerRequested(Trigger::DoubleClick);
         return;
     }
     QLineEdit::mouseDoubleClickEvent(event);

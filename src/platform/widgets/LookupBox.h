@@ -14,10 +14,13 @@ class QFocusEvent;
 class LookupBox : public QLineEdit {
     Q_OBJECT
 public:
+    // How the picker was asked for; most boxes open the same picker either way.
+    enum class Trigger { FunctionKey, DoubleClick };
+
     explicit LookupBox(const QString& objectName, int maxLength = 32767, QWidget* parent = nullptr);
 
 signals:
-    void pickerRequested();
+    void pickerRequested(LookupBox::Trigger how);
     void left();
 
 protected:

@@ -96,6 +96,19 @@ TEST_F(OutsourcingNoteWindow, MaterialIsSentOutWithAChosenCompanyAndADueDate) {
     EXPECT_EQ(QApplication::focusWidget(), due);
     due->setText(day(5));
 
+    // F1 in 摘要 opens the read-only list of phrases, which moves on to the warehouse; a
+    // double-click opens the summary picker where phrases are kept.
+    Sql::insert(QStringLiteral("帐务摘要"), {{QStringLiteral("帐务摘要"), QStringLiteral("电镀")}});
+    modals.expect(QStringLiteral("TListBessToWWOutLibForm"),
+                  [](QDialog& list) { doubleClickRow(child<DataGrid>(list, "DBGridEh1"), 0); });
+    QTest::keyClick(child<QLineEdit>(*form, "cxTextEdit6"), Qt::Key_F1);
+    activate(*form);
+    EXPECT_EQ(child<QLineEdit>(*form, "cxTextEdit6")->text(), "电镀");
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(*form, "cxTextEdit7"));
+    modals.expect(QStringLiteral("TListBinessNoteForm"));
+    QTest::mouseDClick(child<QLineEdit>(*form, "cxTextEdit6"), Qt::LeftButton);
+    activate(*form);
+
     child<QLineEdit>(*form, "cxTextEdit7")->setText(QStringLiteral("一库"));
     enterLine(*form, nullptr, "4");
     keepPicture(*form, "outsourcing-issue-note.png");
