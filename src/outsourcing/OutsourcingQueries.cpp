@@ -46,6 +46,7 @@ QueryDescription search(const char* table, const char* dateColumnName, ResultCol
             .select = QStringLiteral("SELECT * FROM ") + QString::fromUtf8(table),
             .dateColumn = dateColumnName,
             .period = {.daysBack = 3},
+            .dateLabels = {QStringLiteral("开始日期"), QStringLiteral("结束日期")},
             .criteria =
                 outsourcingCriteria("TListWWUnitToFindWWNoteForm", "TListWorkerToFindWWNoteForm"),
             .branches = outsourcingBranches(Number, Number),

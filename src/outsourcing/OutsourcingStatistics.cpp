@@ -28,6 +28,7 @@ const QueryDescription& outsourcingStatistics() {
         .groupBy = QStringLiteral("物品编号, 物品名称, 经办人, 委托公司, 仓库"),
         .dateColumn = QStringLiteral("日期"),
         .period = {.daysBack = 30},
+        .dateLabels = {QStringLiteral("开始日期"), QStringLiteral("结束日期")},
         .criteria = outsourcingCriteria("TListWWUnitToCountForm", "TListWorkToCountWWForm"),
         .branches =
             outsourcingBranches(QStringLiteral("物品编号, 仓库"), QStringLiteral("物品编号")),

@@ -71,6 +71,8 @@ struct QueryDescription {
     QString groupBy;    // what follows GROUP BY after the WHERE clause; empty: no grouping
     QString dateColumn; // empty: the query has no date range
     RelativePeriod period;
+    // What the user sees beside the two date boxes.
+    QStringList dateLabels = {QStringLiteral("开始时间"), QStringLiteral("结束时间")};
     std::optional<Branch> opening; // the list shown when the window opens; none: empty
     std::vector<Criterion> criteria;
     std::vector<Branch> branches;

@@ -29,9 +29,9 @@ void QueryCriteria::addDates() {
     const DateRange opening = periodOn(period, QDate::currentDate());
     start_->setDate(opening.first);
     end_->setDate(opening.last);
-    layout()->addWidget(buddyLabel(QStringLiteral("Label1"), QStringLiteral("开始时间"), start_));
+    layout()->addWidget(buddyLabel(QStringLiteral("Label1"), query_.dateLabels.value(0), start_));
     layout()->addWidget(start_);
-    layout()->addWidget(buddyLabel(QStringLiteral("Label2"), QStringLiteral("结束时间"), end_));
+    layout()->addWidget(buddyLabel(QStringLiteral("Label2"), query_.dateLabels.value(1), end_));
     layout()->addWidget(end_);
 }
 
