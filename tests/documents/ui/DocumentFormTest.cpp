@@ -1,4 +1,4 @@
-#include "../DocumentFixture.h"
+#include "DocumentWindowFixture.h"
 
 #include "documents/ui/DocumentForm.h"
 #include "documents/ui/DocumentWindows.h"
@@ -26,29 +26,13 @@ void type(QWidget& window, const char* box, const QString& text) {
     edit->setModified(true);
 }
 
-class DocumentWindow : public DocumentFixture {
+class DocumentWindow : public DocumentWindowFixture {
 protected:
     void SetUp() override {
-        DocumentFixture::SetUp();
-        addItem("0010001", "螺栓 M8", "一库");
-        Sql::insert(QStringLiteral("物品类别"),
-                    {{QStringLiteral("物品分类编号"), QStringLiteral("001")},
-                     {QStringLiteral("物品类别"), QStringLiteral("五金")},
-                     {QStringLiteral("所在仓库"), QStringLiteral("一库")}});
-        Sql::insert(QStringLiteral("仓库信息表"),
-                    {{QStringLiteral("仓库编号"), QStringLiteral("01")},
-                     {QStringLiteral("仓库名称"), QStringLiteral("一库")}});
+        DocumentWindowFixture::SetUp();
         Sql::insert(QStringLiteral("部门信息"),
                     {{QStringLiteral("单位编号"), QStringLiteral("001")},
                      {QStringLiteral("单位名称"), QStringLiteral("生产一车间")}});
-    }
-
-    QPointer<DocumentForm> open(const DocumentWindowDescriptor& descriptor) {
-        QPointer<DocumentForm> form = new DocumentForm(descriptor);
-        form->show();
-        QApplication::setActiveWindow(form);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
-        return form;
     }
 
     // Adds one line through the line-entry window: the first item of the first category.

@@ -1,4 +1,4 @@
-#include "../DocumentFixture.h"
+#include "DocumentWindowFixture.h"
 #include "PdfText.h"
 
 #include "documents/ui/DocumentForm.h"
@@ -21,28 +21,13 @@ QString day(int daysFromToday) {
     return Today.addDays(daysFromToday).toString(Qt::ISODate);
 }
 
-class OutsourcingNoteWindow : public DocumentFixture {
+class OutsourcingNoteWindow : public DocumentWindowFixture {
 protected:
     void SetUp() override {
-        DocumentFixture::SetUp();
-        addItem("0010001", "螺栓 M8", "一库");
-        Sql::insert(QStringLiteral("物品类别"),
-                    {{QStringLiteral("物品分类编号"), QStringLiteral("001")},
-                     {QStringLiteral("物品类别"), QStringLiteral("五金")},
-                     {QStringLiteral("所在仓库"), QStringLiteral("一库")}});
-        Sql::insert(QStringLiteral("仓库信息表"),
-                    {{QStringLiteral("仓库编号"), QStringLiteral("01")},
-                     {QStringLiteral("仓库名称"), QStringLiteral("一库")}});
+        DocumentWindowFixture::SetUp();
         Sql::insert(QStringLiteral("委托加工公司"),
                     {{QStringLiteral("公司编号"), QStringLiteral("001")},
                      {QStringLiteral("公司名称"), QStringLiteral("精工电镀厂")}});
-    }
-
-    QPointer<DocumentForm> open(const DocumentWindowDescriptor& descriptor) {
-        QPointer<DocumentForm> form = new DocumentForm(descriptor);
-        form->show();
-        activate(*form);
-        return form;
     }
 
     // F1 in the grid, the first item of the first category, the price when typed, the
