@@ -27,8 +27,10 @@ void fillCatalogue() {
                                           "SELECT printf('%02d', i), '仓库' || i FROM n"));
     Sql::exec(QStringLiteral(
         "INSERT INTO 物品库存表 (物品编号, 物品名称, 物品类别, 物品单位, 仓库, 物品数量, 总成本, "
-        "平均成本) SELECT c.物品编号, c.物品名称, c.物品类别, c.物品单位, w.仓库名称, 1000, "
-        "1000 * 25000, 2.5 FROM 物品资料表 c CROSS JOIN 仓库信息表 w"));
+        "平均成本, 最高库存限额, 最低库存限额) SELECT c.物品编号, c.物品名称, c.物品类别, "
+        "c.物品单位, w.仓库名称, 1000, 1000 * 25000, 2.5, "
+        "CASE w.仓库名称 WHEN '仓库1' THEN 800 ELSE 2000 END, 100 "
+        "FROM 物品资料表 c CROSS JOIN 仓库信息表 w"));
 }
 
 // One kind's headers, numbered 1..count and dated day by day over 2025 and 2026, with two

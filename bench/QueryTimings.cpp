@@ -6,6 +6,8 @@
 #include "platform/results/ResultFooter.h"
 #include "queries/DocumentQueries.h"
 #include "queries/ItemQueries.h"
+#include "reports/StockAlarm.h"
+#include "reports/Stocktake.h"
 #include "store/Dates.h"
 
 #include <QSqlRecord>
@@ -29,7 +31,7 @@ struct QueryCase {
     Sql::Statement engine;
     ResultColumns columns;
     Sql::Statement rows; // the hand-written first screen
-    Sql::Statement sums; // and its sums, in the order of the summed columns
+    Sql::Statement sums; // and its sums, in the order of the summed columns; empty: none
 };
 
 // Reads every value of the first screen's rows, as a grid showing them does.
@@ -59,6 +61,8 @@ Shown runEngine(const QueryCase& c) {
 Shown runBaseline(const QueryCase& c) {
     QSqlQuery rows = Sql::exec(c.rows);
     Shown shown{firstScreen(rows), {}};
+    if (c.sums.text.isEmpty())
+        return shown;
     QSqlQuery sums = Sql::exec(c.sums);
     sums.next();
     for (int i = 0; i < sums.record().count(); ++i)
@@ -178,6 +182,24 @@ QueryCase itemCase(const ItemDocumentsTab& tab, DateRange range) {
                      params}};
 }
 
+// The stock rows outside their limits, and the stocktake list of one warehouse.
+std::vector<QueryCase> stockCases() {
+    const QString warehouse = QStringLiteral("仓库2");
+    return {{.name = QStringLiteral("stock-alarm"),
+             .engine = stockAlarmStatement(),
+             .columns = stockAlarmColumns(),
+             .rows = {QStringLiteral("SELECT * FROM 物品库存表 WHERE 最高库存限额 <> 最低库存限额 "
+                                     "AND (物品数量 < 最低库存限额 OR 物品数量 > 最高库存限额) "
+                                     "ORDER BY 物品编号, 物品类别 LIMIT 50"),
+                      {}}},
+            {.name = QStringLiteral("stocktake-warehouse"),
+             .engine = searchStatement(stocktakeQuery(), {warehouse, {}}, {}).statement,
+             .columns = stocktakeQuery().columns,
+             .rows = {QStringLiteral("SELECT * FROM 物品库存表 WHERE 仓库 = ? "
+                                     "ORDER BY 仓库, 物品编号, 物品类别 LIMIT 50"),
+                      {warehouse}}}};
+}
+
 } // namespace
 
 void measureQueries(QTextStream& out, QDate today) {
@@ -196,4 +218,6 @@ void measureQueries(QTextStream& out, QDate today) {
     }
     for (const ItemDocumentsTab& tab : itemDocumentsQuery().tabs)
         measure(out, itemCase(tab, year));
+    for (const QueryCase& c : stockCases())
+        measure(out, c);
 }

@@ -11,6 +11,7 @@
 #include "projects/ui/ProjectCommands.h"
 #include "queries/ui/QueryCommands.h"
 #include "reference/ReferenceWindows.h"
+#include "reports/ui/ReportCommands.h"
 
 #include <QWidget>
 
@@ -32,5 +33,6 @@ void registerAllCommands(CommandRegistry& registry) {
     registerOutsourcingCommands(registry);
     registerProjectCommands(registry);
     registerReferenceCommands(registry);
+    registerReportCommands(registry);
     registerOperatorCommands(registry);
 }

@@ -3,6 +3,7 @@
 #include "platform/printing/ReportPagination.h"
 
 #include <QDateTime>
+#include <QSqlRecord>
 #include <algorithm>
 
 namespace {
@@ -36,7 +37,8 @@ public:
         layout.detail = row([](const ResultColumn& c, QRectF cell) {
             return field(cell, ReportSource::Line, c.field, c.mask, alignmentOf(c));
         });
-        layout.summary = summary();
+        if (!report_.summaryCaption.isEmpty())
+            layout.summary = summary();
         layout.pageFooter = pageFooter();
         return layout;
     }
@@ -121,10 +123,12 @@ ReportData loadList(const ResultColumns& printed, const Sql::Statement& statemen
     data.parameters.insert(ListParameters::PrintedAt, QDateTime::currentDateTime().toString(
                                                           QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     QSqlQuery rows = Sql::exec(statement);
+    const QSqlRecord fields = rows.record();
     while (rows.next()) {
         ReportRecord record;
         for (const ResultColumn& column : printed)
-            record.insert(column.field, columnValue(column, rows.value(column.field)));
+            if (fields.contains(column.field))
+                record.insert(column.field, columnValue(column, rows.value(column.field)));
         data.lines.push_back(record);
     }
     return data;

@@ -18,8 +18,8 @@ struct ListReport {
     QString name; // the layout's class name
     QString title;
     std::vector<ListReportColumn> columns;
-    QString summaryCaption;
-    QString pageFooter; // %1 for the page number
+    QString summaryCaption; // empty: no summary
+    QString pageFooter;     // %1 for the page number
     bool landscape = false;
     bool subtitled = false; // a line under the title, left of the time of printing
 };
@@ -35,7 +35,8 @@ ResultColumns printedColumns(const ListReport& report, const ResultColumns& resu
 
 ReportLayout listReportLayout(const ListReport& report, const ResultColumns& printed);
 
-// The statement's rows, each value of its column's kind, and the time of printing.
+// The statement's rows, each value of its column's kind, and the time of printing; a
+// printed field the rows do not hold stays empty.
 // Throws StoreError.
 ReportData loadList(const ResultColumns& printed, const Sql::Statement& statement);
 
