@@ -11,6 +11,7 @@
 #include "projects/ui/ProjectCommands.h"
 #include "queries/ui/QueryCommands.h"
 #include "reference/ReferenceWindows.h"
+#include "reports/ui/MonthEndCommands.h"
 
 #include <QWidget>
 
@@ -29,6 +30,7 @@ void registerAllCommands(CommandRegistry& registry) {
     registerShellCommands(registry);
     registerDocumentCommands(registry);
     registerQueryCommands(registry);
+    registerMonthEndCommands(registry);
     registerOutsourcingCommands(registry);
     registerProjectCommands(registry);
     registerReferenceCommands(registry);
