@@ -4,6 +4,10 @@
 
 namespace {
 
+// One warehouse's movements are read through its (仓库, 日期) index: given statistics, the
+// planner would rather skip-scan the item index, several times slower over a month.
+const QString WarehouseIndex = QStringLiteral(" INDEXED BY \"业务流水_索引2\"");
+
 // The movements of each item and warehouse from the period's first day on, split into the
 // period's and those dated after it.
 const QString Movements = QStringLiteral(
@@ -13,7 +17,7 @@ const QString Movements = QStringLiteral(
     "SUM((1 - 期内) * (入库数量 - 出库数量)) AS 期后数量, "
     "SUM((1 - 期内) * (入库金额 - 出库金额)) AS 期后金额 "
     "FROM (SELECT 仓库, 物品编号, 入库数量, 入库金额, 出库数量, 出库金额, 日期 < ? AS 期内 "
-    "FROM 业务流水 WHERE 日期 >= ?%1) GROUP BY 仓库, 物品编号");
+    "FROM 业务流水%1 WHERE 日期 >= ?%2) GROUP BY 仓库, 物品编号");
 
 // Each stock row with its period's movements and its closing figures.
 const QString Closing = QStringLiteral(
@@ -53,8 +57,9 @@ Sql::Statement monthEndStatement(DateRange period, const QString& warehouse,
                                  MonthEndListing listing) {
     const QString chosen = warehouse.trimmed();
     Sql::Params params{isoDate(period.last.addDays(1)), isoDate(period.first)};
-    QString movementFilter, stockFilter;
+    QString index, movementFilter, stockFilter;
     if (!chosen.isEmpty()) {
+        index = WarehouseIndex;
         movementFilter = QStringLiteral(" AND 仓库 = ?");
         stockFilter = QStringLiteral(" WHERE s.仓库 = ?");
         params << chosen << chosen;
@@ -62,7 +67,8 @@ Sql::Statement monthEndStatement(DateRange period, const QString& warehouse,
     const QString kept = listing == MonthEndListing::Opening
                              ? QStringLiteral("当前库存数量 <> 0")
                              : QStringLiteral("当前库存数量 <> 0 OR 当前总成本 <> 0");
-    return {Summary.arg(Closing.arg(Movements.arg(movementFilter), stockFilter), kept), params};
+    return {Summary.arg(Closing.arg(Movements.arg(index, movementFilter), stockFilter), kept),
+            params};
 }
 
 QString monthEndSubtitle(DateRange period, const QString& warehouse) {
