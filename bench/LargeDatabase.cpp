@@ -127,6 +127,8 @@ void fillJournal() {
             "CASE WHEN i % 2 = 0 THEN '物品入库' ELSE '物品出库' END, '生产部', "
             "printf('%08d', i / 20 + 1), CASE WHEN i % 2 = 0 THEN '入库单' ELSE '出库单' END, "
             "1000, 25000000 FROM n"));
+    for (const QString& index : indexes)
+        Sql::exec(index);
 }
 
 } // namespace

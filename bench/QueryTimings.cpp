@@ -1,11 +1,13 @@
 #include "QueryTimings.h"
 
+#include "LargeDatabase.h"
 #include "Timing.h"
 
 #include "platform/results/QueryStatement.h"
 #include "platform/results/ResultFooter.h"
 #include "queries/DocumentQueries.h"
 #include "queries/ItemQueries.h"
+#include "reports/MonthEndSummary.h"
 #include "reports/StockAlarm.h"
 #include "reports/Stocktake.h"
 #include "store/Dates.h"
@@ -104,24 +106,90 @@ const std::vector<PlainKind>& plainKinds() {
     using K = DocumentQueryKind;
     const QString party = QStringLiteral("单位7");
     static const std::vector<PlainKind> kinds = {
-        {K::Inbound, "inbound", "入库单主表", "入库单明细表", "入库单编号", "入库日期",
-         "入库总数量", "总金额", "h.交货单位, h.收料仓库", "交货单位 LIKE ?", {party, {}},
+        {K::Inbound,
+         "inbound",
+         "入库单主表",
+         "入库单明细表",
+         "入库单编号",
+         "入库日期",
+         "入库总数量",
+         "总金额",
+         "h.交货单位, h.收料仓库",
+         "交货单位 LIKE ?",
+         {party, {}},
          QStringLiteral("%单位7%")},
-        {K::Outbound, "outbound", "出库单主表", "出库单明细表", "出库单编号", "出库日期",
-         "出库总数量", "总金额", "h.领料部门, h.出料仓库", "领料部门 = ?", {party, {}}, party},
-        {K::OutboundReturn, "outbound-return", "出库退回单主表", "出库退回单明细表", "退货单编号",
-         "退货日期", "退货数量", "退货金额", "h.客户名称, h.退货仓库", "客户名称 = ?", {party},
+        {K::Outbound,
+         "outbound",
+         "出库单主表",
+         "出库单明细表",
+         "出库单编号",
+         "出库日期",
+         "出库总数量",
+         "总金额",
+         "h.领料部门, h.出料仓库",
+         "领料部门 = ?",
+         {party, {}},
          party},
-        {K::InboundReturn, "inbound-return", "入库退出单主表", "入库退出单明细表", "退出单编号",
-         "退出日期", "退出数量", "总金额", "h.出料仓库, h.返还单位", "返还单位 = ?", {party},
+        {K::OutboundReturn,
+         "outbound-return",
+         "出库退回单主表",
+         "出库退回单明细表",
+         "退货单编号",
+         "退货日期",
+         "退货数量",
+         "退货金额",
+         "h.客户名称, h.退货仓库",
+         "客户名称 = ?",
+         {party},
          party},
-        {K::DirectIssue, "direct-issue", "直拨单主表", "直拨单明细表", "直拨单编号", "直拨日期",
-         "直拨数量", "金额合计", "h.领用部门", "领用部门 = ?", {party}, party},
-        {K::Transfer, "transfer", "调拨单主表", "调拨单明细表", "调拨单编号", "调拨日期",
-         "调拨数量", "金额合计", "h.调出仓库, h.调入仓库", "调出仓库 = ?",
-         {QStringLiteral("仓库2")}, QStringLiteral("仓库2")},
-        {K::Stocktaking, "stocktaking", "盘损盈单主表", "盘损盈单明细表", "盘损盈单编号",
-         "盘点日期", "总数量", "总金额", nullptr, nullptr, {}, {}},
+        {K::InboundReturn,
+         "inbound-return",
+         "入库退出单主表",
+         "入库退出单明细表",
+         "退出单编号",
+         "退出日期",
+         "退出数量",
+         "总金额",
+         "h.出料仓库, h.返还单位",
+         "返还单位 = ?",
+         {party},
+         party},
+        {K::DirectIssue,
+         "direct-issue",
+         "直拨单主表",
+         "直拨单明细表",
+         "直拨单编号",
+         "直拨日期",
+         "直拨数量",
+         "金额合计",
+         "h.领用部门",
+         "领用部门 = ?",
+         {party},
+         party},
+        {K::Transfer,
+         "transfer",
+         "调拨单主表",
+         "调拨单明细表",
+         "调拨单编号",
+         "调拨日期",
+         "调拨数量",
+         "金额合计",
+         "h.调出仓库, h.调入仓库",
+         "调出仓库 = ?",
+         {QStringLiteral("仓库2")},
+         QStringLiteral("仓库2")},
+        {K::Stocktaking,
+         "stocktaking",
+         "盘损盈单主表",
+         "盘损盈单明细表",
+         "盘损盈单编号",
+         "盘点日期",
+         "总数量",
+         "总金额",
+         nullptr,
+         nullptr,
+         {},
+         {}},
     };
     return kinds;
 }
@@ -200,6 +268,36 @@ std::vector<QueryCase> stockCases() {
                       {warehouse}}}};
 }
 
+// One warehouse's month-end summary over the period, written plainly: its stock rows joined to
+// the movements from the period's start, split by whether they fall after its end.
+QueryCase monthEndCase(QString name, DateRange period) {
+    const QString rows = QStringLiteral(
+        "SELECT s.物品编号, s.物品名称, s.物品型号, s.物品单位, "
+        "s.物品数量 - IFNULL(m.qa, 0) - IFNULL(m.qi, 0) + IFNULL(m.qo, 0) AS q0, "
+        "s.总成本 - IFNULL(m.aa, 0) - IFNULL(m.ai, 0) + IFNULL(m.ao, 0) AS a0, "
+        "IFNULL(m.qi, 0), IFNULL(m.ai, 0) AS ai, IFNULL(m.qo, 0), IFNULL(m.ao, 0) AS ao, "
+        "s.物品数量 - IFNULL(m.qa, 0), s.总成本 - IFNULL(m.aa, 0) AS a1, s.仓库 "
+        "FROM 物品库存表 s LEFT JOIN (SELECT 物品编号, "
+        "SUM(CASE WHEN 日期 < ? THEN 入库数量 ELSE 0 END) AS qi, "
+        "SUM(CASE WHEN 日期 < ? THEN 入库金额 ELSE 0 END) AS ai, "
+        "SUM(CASE WHEN 日期 < ? THEN 出库数量 ELSE 0 END) AS qo, "
+        "SUM(CASE WHEN 日期 < ? THEN 出库金额 ELSE 0 END) AS ao, "
+        "SUM(CASE WHEN 日期 >= ? THEN 入库数量 - 出库数量 ELSE 0 END) AS qa, "
+        "SUM(CASE WHEN 日期 >= ? THEN 入库金额 - 出库金额 ELSE 0 END) AS aa "
+        "FROM 业务流水 WHERE 仓库 = ? AND 日期 >= ? "
+        "GROUP BY 物品编号) m "
+        "ON m.物品编号 = s.物品编号 WHERE s.仓库 = ?");
+    Sql::Params params(6, isoDate(period.last.addDays(1))); // the CASEs' end of the period
+    params << BenchmarkWarehouse << isoDate(period.first) << BenchmarkWarehouse;
+    return {
+        .name = std::move(name),
+        .engine = monthEndStatement(period, BenchmarkWarehouse),
+        .columns = monthEndQuery().columns,
+        .rows = {rows + QStringLiteral(" ORDER BY s.物品编号 LIMIT 50"), params},
+        .sums = {QStringLiteral("SELECT SUM(a0), SUM(ai), SUM(ao), SUM(a1) FROM (%1)").arg(rows),
+                 params}};
+}
+
 } // namespace
 
 void measureQueries(QTextStream& out, QDate today) {
@@ -220,4 +318,8 @@ void measureQueries(QTextStream& out, QDate today) {
         measure(out, itemCase(tab, year));
     for (const QueryCase& c : stockCases())
         measure(out, c);
+    const DateRange lastMonth = periodOn(monthEndQuery().period, today);
+    measure(out, monthEndCase(QStringLiteral("month-end-last-month"), lastMonth));
+    measure(out, monthEndCase(QStringLiteral("month-end-year-back"),
+                              {lastMonth.first.addYears(-1), lastMonth.last.addYears(-1)}));
 }

@@ -11,6 +11,7 @@
 #include "projects/ui/ProjectCommands.h"
 #include "queries/ui/QueryCommands.h"
 #include "reference/ReferenceWindows.h"
+#include "reports/ui/MonthEndCommands.h"
 #include "reports/ui/ReportCommands.h"
 
 #include <QWidget>
@@ -30,6 +31,7 @@ void registerAllCommands(CommandRegistry& registry) {
     registerShellCommands(registry);
     registerDocumentCommands(registry);
     registerQueryCommands(registry);
+    registerMonthEndCommands(registry);
     registerOutsourcingCommands(registry);
     registerProjectCommands(registry);
     registerReferenceCommands(registry);

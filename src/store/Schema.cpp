@@ -254,7 +254,10 @@ std::vector<TableDef> journalTables() {
           money("物品单价"),      text("备注", 50),     text("单据编号", 12), text("单据来源", 24),
           quantity("当时库存"),   money("当时金额")},
          {},
-         {names({"物品编号", "日期"}), names({"仓库", "日期"}), names({"日期"}),
+         // (仓库, 日期) also holds what the month-end summary sums, so it reads no rows.
+         {names({"物品编号", "日期"}),
+          names({"仓库", "日期", "物品编号", "入库数量", "入库金额", "出库数量", "出库金额"}),
+          names({"日期"}),
           names({"单据来源", "单据编号"})}},
         {"操作流水表",
          {autoNumber("流水编号"), dateTime("发生时间"), text("业务内容", 50), text("操作员", 8)},

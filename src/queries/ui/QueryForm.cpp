@@ -49,8 +49,11 @@ QueryForm::QueryForm(QueryWindowDescriptor descriptor, QWidget* parent)
         for (const Criterion& criterion : query().criteria)
             enter->pressOnEnter(criteria_->box(criterion.label), search);
     }
-    runAction(this,
-              [this] { showQueryResult(*grid_, openingStatement(query(), criteria_->range())); });
+    runAction(this, [this] {
+        showQueryResult(*grid_, descriptor_.opening
+                                    ? descriptor_.opening(criteria_->texts(), criteria_->range())
+                                    : openingStatement(query(), criteria_->range()));
+    });
 }
 
 QWidget* QueryForm::buildButtons() {
@@ -61,7 +64,7 @@ QWidget* QueryForm::buildButtons() {
     connect(search, &QPushButton::clicked, this, &QueryForm::search);
     row->addWidget(search);
     if (descriptor_.print) {
-        auto* print = commandButton(QStringLiteral("BitBtn1"), QStringLiteral("打印"), panel);
+        auto* print = commandButton(QStringLiteral("BitBtn1"), descriptor_.printCaption, panel);
         connect(print, &QPushButton::clicked, this, [this] { descriptor_.print(*this); });
         row->addWidget(print);
     }
@@ -98,7 +101,10 @@ QueryDescription QueryForm::searched() const {
 }
 
 void QueryForm::search() {
-    const Search found = searchStatement(searched(), criteria_->texts(), criteria_->range());
+    const Search found =
+        descriptor_.search
+            ? Search{.statement = descriptor_.search(criteria_->texts(), criteria_->range())}
+            : searchStatement(searched(), criteria_->texts(), criteria_->range());
     if (!found.refusal.isEmpty()) {
         refuseSearch(*criteria_, query(), found.refusal);
         return;

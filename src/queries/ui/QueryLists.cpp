@@ -42,6 +42,17 @@ QueryListKind outsourcingCompanies(const char* className, const char* focusAfter
             .closeCaption = "关闭"};
 }
 
+QueryListKind warehouses(const char* className, const char* focusAfter) {
+    return {.className = className,
+            .title = "仓库清单",
+            .columns = {plainColumn("仓库编号"), plainColumn("仓库名称"), plainColumn("简称"),
+                        plainColumn("仓库地址"), plainColumn("仓库用途"), plainColumn("仓管员")},
+            .statement = "SELECT * FROM 仓库信息表 ORDER BY 仓库编号",
+            .chosen = "仓库名称",
+            .hint = "双击选择仓库加入!",
+            .focusAfter = focusAfter};
+}
+
 QueryListKind outsourcingHandlers(const char* className) {
     return {.className = className,
             .title = "经办人列表",
@@ -63,13 +74,8 @@ const std::vector<QueryListKind>& kinds() {
          .statement = "SELECT 经办人 FROM 业务流水 GROUP BY 经办人",
          .chosen = "经办人",
          .focusAfter = "BitBtn1"},
-        {.className = "TListBoxToFindAccNoteForm",
-         .title = "仓库清单",
-         .columns = {plainColumn("仓库编号"), plainColumn("仓库名称"), plainColumn("简称"),
-                     plainColumn("仓库地址"), plainColumn("仓库用途"), plainColumn("仓管员")},
-         .statement = "SELECT * FROM 仓库信息表 ORDER BY 仓库编号",
-         .chosen = "仓库名称",
-         .hint = "双击选择仓库加入!"},
+        warehouses("TListBoxToFindAccNoteForm", ""),
+        warehouses("TListLibBoxToCountLibForm", "BitBtn3"),
         {.className = "TListLibBoxToCheeckLibForm",
          .title = "仓库清单",
          .columns = {plainColumn("仓库编号"), plainColumn("仓库名称"), plainColumn("仓库用途"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/results/QueryDescription.h"
+#include "store/Sql.h"
 
 #include <functional>
 #include <optional>
@@ -22,6 +23,10 @@ struct ColumnChoice {
     std::function<QueryDescription(const QString& column)> query;
 };
 
+// A statement of the window's own from the boxes' texts (in the order of the criteria) and
+// the dates.
+using OwnStatement = std::function<Sql::Statement(const QStringList& boxes, DateRange range)>;
+
 // A button of the window's own, after 执行查询 and 打印.
 struct WindowButton {
     QString control;
@@ -38,6 +43,9 @@ struct QueryWindowDescriptor {
     std::function<void(QueryForm& window, int row)> rowActivated;
     // 打印; without it the window has no such button.
     std::function<void(QueryForm& window)> print;
+    // The list the window opens on and the search, in place of the description's branches.
+    OwnStatement opening;
+    OwnStatement search;
     std::optional<ColumnChoice> columnChoice;
     std::vector<WindowButton> buttons;
     // Enter in a criterion's box runs the search (else it moves on).
@@ -45,5 +53,6 @@ struct QueryWindowDescriptor {
     // F1 in the grid.
     std::function<void(QueryForm& window)> gridHelp;
     QString searchCaption = QStringLiteral("执行查询");
+    QString printCaption = QStringLiteral("打印");
     QString exitCaption = QStringLiteral("退出查询");
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+class CommandRegistry;
+
+// The month-end summary's command.
+void registerMonthEndCommands(CommandRegistry& registry);
