@@ -284,7 +284,7 @@ QueryCase monthEndCase(QString name, DateRange period) {
         "SUM(CASE WHEN 日期 < ? THEN 出库金额 ELSE 0 END) AS ao, "
         "SUM(CASE WHEN 日期 >= ? THEN 入库数量 - 出库数量 ELSE 0 END) AS qa, "
         "SUM(CASE WHEN 日期 >= ? THEN 入库金额 - 出库金额 ELSE 0 END) AS aa "
-        "FROM 业务流水 WHERE 仓库 = ? AND 日期 >= ? "
+        "FROM 业务流水 INDEXED BY \"业务流水_索引2\" WHERE 仓库 = ? AND 日期 >= ? "
         "GROUP BY 物品编号) m "
         "ON m.物品编号 = s.物品编号 WHERE s.仓库 = ?");
     Sql::Params params(6, isoDate(period.last.addDays(1))); // the CASEs' end of the period

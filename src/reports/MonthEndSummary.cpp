@@ -1,6 +1,7 @@
 #include "reports/MonthEndSummary.h"
 
 #include "store/Dates.h"
+#include "store/Sql.h"
 
 namespace {
 
@@ -15,7 +16,12 @@ const QString Movements =
                    "SUM(CASE WHEN 日期 < ? THEN 出库金额 ELSE 0 END) AS 出库金额合计, "
                    "SUM(CASE WHEN 日期 >= ? THEN 入库数量 - 出库数量 ELSE 0 END) AS 期后数量, "
                    "SUM(CASE WHEN 日期 >= ? THEN 入库金额 - 出库金额 ELSE 0 END) AS 期后金额 "
-                   "FROM 业务流水 WHERE 日期 >= ?%1 GROUP BY 仓库, 物品编号");
+                   "FROM 业务流水%1 WHERE 日期 >= ?%2 GROUP BY 仓库, 物品编号");
+
+// One warehouse's movements are read through its (仓库, 日期) index, which holds every
+// column the sums need: given statistics, the planner would rather skip-scan the item index,
+// three times slower over a month.
+const QString WarehouseIndex = QStringLiteral("业务流水_索引2");
 
 // Each stock row with its period's movements and its closing figures.
 const QString Closing = QStringLiteral(
@@ -56,8 +62,9 @@ Sql::Statement monthEndStatement(DateRange period, const QString& warehouse,
     const QString chosen = warehouse.trimmed();
     Sql::Params params(6, isoDate(period.last.addDays(1))); // the period's end, in each sum
     params << isoDate(period.first);
-    QString movementFilter, stockFilter;
+    QString index, movementFilter, stockFilter;
     if (!chosen.isEmpty()) {
+        index = Sql::throughIndex(WarehouseIndex);
         movementFilter = QStringLiteral(" AND 仓库 = ?");
         stockFilter = QStringLiteral(" WHERE s.仓库 = ?");
         params << chosen << chosen;
@@ -65,7 +72,8 @@ Sql::Statement monthEndStatement(DateRange period, const QString& warehouse,
     const QString kept = listing == MonthEndListing::Opening
                              ? QStringLiteral("当前库存数量 <> 0")
                              : QStringLiteral("当前库存数量 <> 0 OR 当前总成本 <> 0");
-    return {Summary.arg(Closing.arg(Movements.arg(movementFilter), stockFilter), kept), params};
+    return {Summary.arg(Closing.arg(Movements.arg(index, movementFilter), stockFilter), kept),
+            params};
 }
 
 QString monthEndSubtitle(DateRange period, const QString& warehouse) {

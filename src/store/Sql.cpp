@@ -120,6 +120,10 @@ void clearStatementCache() {
     statementCache().clear();
 }
 
+QString throughIndex(const QString& indexName) {
+    return QStringLiteral(" INDEXED BY \"%1\"").arg(indexName);
+}
+
 QVariant scalar(const QString& statement, const Params& params) {
     QSqlQuery query = exec(statement, params);
     return query.next() ? query.value(0) : QVariant();

@@ -37,6 +37,11 @@ QSqlQuery& execCached(const QString& statement, const Params& params = {});
 // Forgets the kept statements; done when the connection closes.
 void clearStatementCache();
 
+// Written after a table's name: makes the backend read the table through that index, for the
+// few statements whose plan the statistics mislead. The one place where SQL is not standard:
+// on SQLite " INDEXED BY …"; a backend that plans well alone gives an empty text.
+QString throughIndex(const QString& indexName);
+
 // The first column of the first row, or an invalid QVariant when there is no row.
 QVariant scalar(const QString& statement, const Params& params = {});
 
