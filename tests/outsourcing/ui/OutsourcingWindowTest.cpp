@@ -55,11 +55,7 @@ protected:
 
     void runCommand(const char* caption, const char* windowClass,
                     const ModalScript::Handler& handler) {
-        CommandRegistry registry;
-        registerOutsourcingCommands(registry);
-        modals.expect(QString::fromLatin1(windowClass), handler);
-        QWidget mainWindow;
-        (*registry.find(QString::fromUtf8(caption)))(&mainWindow);
+        ::runCommand(modals, registerOutsourcingCommands, caption, windowClass, handler);
     }
 
     // Saves the preview that opens next as a PDF file and returns its text.

@@ -48,11 +48,7 @@ protected:
 
     // Runs the main window's command; the handler acts on the window it opens.
     void run(const char* caption, const char* windowClass, const ModalScript::Handler& handler) {
-        CommandRegistry registry;
-        registerProjectCommands(registry);
-        modals.expect(QString::fromLatin1(windowClass), handler);
-        QWidget mainWindow;
-        (*registry.find(QString::fromUtf8(caption)))(&mainWindow);
+        ::runCommand(modals, registerProjectCommands, caption, windowClass, handler);
     }
 
     // The next file the user chooses, checking what the dialog asks.

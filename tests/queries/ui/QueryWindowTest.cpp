@@ -72,11 +72,7 @@ protected:
     // window it opens.
     void runCommand(const char* caption, const char* windowClass,
                     const ModalScript::Handler& handler) {
-        CommandRegistry registry;
-        registerQueryCommands(registry);
-        modals.expect(QString::fromLatin1(windowClass), handler);
-        QWidget mainWindow;
-        (*registry.find(QString::fromUtf8(caption)))(&mainWindow);
+        ::runCommand(modals, registerQueryCommands, caption, windowClass, handler);
     }
 
     ModalScript modals;

@@ -46,11 +46,7 @@ protected:
     // Runs the main window's command; the handler acts on the window it opens.
     void runCommand(const char* caption, const char* windowClass,
                     const ModalScript::Handler& handler) {
-        CommandRegistry registry;
-        registerReportCommands(registry);
-        modals.expect(QString::fromLatin1(windowClass), handler);
-        QWidget mainWindow;
-        (*registry.find(QString::fromUtf8(caption)))(&mainWindow);
+        ::runCommand(modals, registerReportCommands, caption, windowClass, handler);
     }
 
     // Clicks the export button, recording the file opened; returns the sheet written.

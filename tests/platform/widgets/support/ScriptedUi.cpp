@@ -1,8 +1,11 @@
 #include "platform/widgets/support/ScriptedUi.h"
 
+#include "platform/widgets/CommandRegistry.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 MessageRecorder::MessageRecorder() : previous_(setMessagePresenter(this)) {}
@@ -74,4 +77,13 @@ int ModalScript::run(QDialog* child) {
     if (window && freesItself)
         delete window.data();
     return result;
+}
+
+void runCommand(ModalScript& modals, const std::function<void(CommandRegistry&)>& add,
+                const char* caption, const char* windowClass, const ModalScript::Handler& handler) {
+    CommandRegistry registry;
+    add(registry);
+    modals.expect(QString::fromLatin1(windowClass), handler);
+    QWidget mainWindow;
+    (*registry.find(QString::fromUtf8(caption)))(&mainWindow);
 }

@@ -65,3 +65,10 @@ private:
     QStringList opened_;
     ModalRunner* previous_;
 };
+
+class CommandRegistry;
+
+// Runs a main-window command as the user's click would, with the commands `add` registers;
+// the script answers the window it opens (by its objectName) with the handler.
+void runCommand(ModalScript& modals, const std::function<void(CommandRegistry&)>& add,
+                const char* caption, const char* windowClass, const ModalScript::Handler& handler);
