@@ -7,7 +7,7 @@
 
 // Budget lines from a filled-in import sheet: its first row holds the titles, every other
 // row an item by its exact name (column 1) with quantity (column 4) and price (column 5).
-// Columns 2 and 3 (specification, unit) are there for the one who fills it in and are not
+// Columns 2 and 3 (规格, 单位) are there for the one who fills it in and are not
 // read. The same item twice gives two lines.
 
 // The titles of the blank import sheet.

@@ -18,7 +18,7 @@ void saveNewBudget(const BudgetHeader& header, const std::vector<BudgetLine>& li
 void saveBudgetChanges(const BudgetHeader& header, const std::vector<BudgetLine>& lines,
                        QDate today);
 
-// A stored line with the catalogue's name, specification and unit of its item (empty when
+// A stored line with the catalogue's name, 规格 and unit of its item (empty when
 // the item is gone).
 struct BudgetItemLine {
     BudgetLine line;

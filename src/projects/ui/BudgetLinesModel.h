@@ -4,7 +4,7 @@
 #include "projects/ProjectBudgetStore.h"
 
 // The lines of a budget while it is entered or changed, held in memory until 保存: item
-// number, name, specification and unit from the catalogue, quantity, price, the amount
+// number, name, 规格 and unit from the catalogue, quantity, price, the amount
 // worked out from them (cents, ties to even) and a remark.
 MemoryTableModel* newBudgetLinesModel(QObject* parent);
 
